@@ -1,0 +1,29 @@
+#include "editing/bars/DlgMesureRenvois.h"
+#include "settings/uTextes.h"
+#include "support/Windows.h"
+
+#include <gtest/gtest.h>
+
+TEST(AlternateEndingDialog, RefusesZeroAndStaysOpen)
+{
+    User user;
+    user.expect("TFMesureRepet", [](QDialog& dialog) {
+        type(dialog, "Ed_NbRepet", "0");
+        click(dialog, "BT_OK");
+        ASSERT_TRUE(dialog.isVisible());
+        type(dialog, "Ed_NbRepet", "3");
+        click(dialog, "BT_OK");
+    });
+    user.expectMessage("not valid");
+
+    EXPECT_EQ(DemanderRepetition(nullptr, cTextes(), 2), 3);
+}
+
+TEST(RepeatCloseDialog, ProposesOneRepeatAndGivesNothingOnCancel)
+{
+    User user;
+    user.expect("TFMesureRenvoiFin", "BT_OK").expect("TFMesureRenvoiFin", "BT_Annuler");
+
+    EXPECT_EQ(DemanderRenvoiFin(nullptr, cTextes()), 1);
+    EXPECT_EQ(DemanderRenvoiFin(nullptr, cTextes()), std::nullopt);
+}

@@ -1,0 +1,34 @@
+#include "support/Windows.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+/// The font configuration and the message bus keep memory until the process ends; that is no leak of ours.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig\nleak:libdbus-1\n";
+}
+
+extern "C" const char* __lsan_default_options()
+{
+    return "print_suppressions=0";
+}
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+
+    // No test needs a display, a sound card or the user's own folders.
+    const QTemporaryDir home;
+    qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("SDL_AUDIODRIVER", "dummy");
+    qputenv("LC_ALL", "C.UTF-8");
+
+    User::reportFailure = [](const std::string& message) { ADD_FAILURE() << message; };
+
+    const QApplication application(argc, argv);
+    return RUN_ALL_TESTS();
+}

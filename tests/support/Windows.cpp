@@ -1,0 +1,97 @@
+#include "support/Windows.h"
+
+#include "platform/Text.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+void click(const QWidget& window, const QString& name)
+{
+    auto& button = control<QAbstractButton>(window, name);
+    if (!button.isEnabled() || !button.isVisibleTo(&window))
+        throw std::runtime_error(name.toStdString() + " cannot be clicked");
+    button.click();
+}
+
+void type(const QWidget& window, const QString& name, const QString& text)
+{
+    QWidget& field = control(window, name);
+    auto* edit = qobject_cast<QLineEdit*>(&field);
+    if (!edit)
+        edit = &control<QLineEdit>(field, {});
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, text);
+}
+
+User::User()
+{
+    QObject::connect(&timer, &QTimer::timeout, [this] { look(); });
+    timer.start(1);
+}
+
+User::~User()
+{
+    for (const auto& [name, step] : steps)
+        reportFailure(name.toStdString() + " never opened");
+}
+
+User& User::expect(const QString& windowName, std::function<void(QDialog&)> step)
+{
+    steps.emplace_back(windowName, std::move(step));
+    return *this;
+}
+
+User& User::expect(const QString& windowName, const QString& button)
+{
+    return expect(windowName, [button](QDialog& dialog) { click(dialog, button); });
+}
+
+User& User::expectMessage(const QString& text, const QString& button)
+{
+    return expect("TFMyMsg", [text, button](QDialog& box) {
+        const QString shown = control<QLabel>(box, "Texte").text();
+        if (!shown.contains(text))
+            reportFailure("the message reads: " + shown.toStdString());
+        click(box, button);
+    });
+}
+
+User& User::expectFileDialog(const QString& windowName, const std::filesystem::path& path)
+{
+    return expect(windowName, [path](QDialog& dialog) {
+        control<QLineEdit>(dialog, "fileNameEdit").setText(platform::toQString(path));
+        dialog.accept();
+    });
+}
+
+void User::look()
+{
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!dialog || beingAnswered.contains(dialog))
+        return;
+    beingAnswered.append(dialog);
+    // A timer does not fire again while it is being handled, and the step may open a window of its own.
+    QTimer::singleShot(0, dialog, [this, dialog] { answer(*dialog); });
+}
+
+void User::answer(QDialog& dialog)
+{
+    const std::string name = dialog.objectName().toStdString();
+    try {
+        if (steps.empty() || steps.front().first != dialog.objectName())
+            throw std::runtime_error("nobody expected " + name);
+        const auto step = std::move(steps.front().second);
+        steps.pop_front();
+        step(dialog);
+        if (dialog.isVisible())
+            throw std::runtime_error(name + " stayed open");
+    } catch (const std::runtime_error& error) {
+        reportFailure(error.what());
+        dialog.reject();
+    }
+    beingAnswered.removeAll(&dialog);
+}
