@@ -1,6 +1,8 @@
 #pragma once
 
-// Small text routines that every window shares.
+// Small routines that every window shares: texts, and the rounding of reals.
+
+#include "score/model/uArrondi.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "widgets/FW_Jauge.h"
 
 #include "platform/Fonts.h"
-#include "score/model/uArrondi.h"
+#include "settings/uRoutines.h"
 #include "widgets/uCouleurs.h"
 
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "score/model/uLimites.h"
+#include "settings/uParametres.h"
 
 #include <QComboBox>
 

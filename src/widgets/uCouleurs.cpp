@@ -1,6 +1,6 @@
 #include "widgets/uCouleurs.h"
 
-#include "score/model/uArrondi.h"
+#include "settings/uRoutines.h"
 
 #include <algorithm>
 
