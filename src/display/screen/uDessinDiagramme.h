@@ -1,0 +1,16 @@
+#pragma once
+
+// Chord diagrams on screen, in three sizes: a grid of 7, 6 or 5 pixels.
+
+#include "score/chords/uDiagrammeAccord.h"
+#include "settings/uParametres.h"
+
+class QPainter;
+
+/// `coin` is the top left corner of the grid. The marks of open and silent strings stand above it, the base fret to
+/// its left and the name under it; for `avecNom`, callers honour the setting `AffChordsName`.
+void DessinerDiagramme(QPainter& peintre, const TDiagrammeAccord& diagramme, TTailleDiagramme taille, QPoint coin,
+                       bool avecNom, const QColor& couleur);
+
+/// The width and height of the grid alone: 36, 31 or 26 pixels.
+int CoteDiagramme(TTailleDiagramme taille);
