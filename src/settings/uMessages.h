@@ -100,4 +100,10 @@ inline constexpr TMessage MessagesRecents[] = {
     {SectionRecente, 3, "Import-LimiteAtteinte"},
     {SectionRecente, 4, "AssCR-TropLong"},
     {SectionRecente, 5, "Imp-Echec"},
+    {SectionRecente, 6, "Fichier-PDF"},
+    {SectionRecente, 7, "Imp-VersFichier"},
+    {SectionRecente, 8, "Imp-Configuration"},
+    {SectionRecente, 9, "Imp-AucunePage", 1},
+    {SectionRecente, 10, "Pref-Memoriser", 1},
+    {SectionRecente, 11, "Pref-Couleur"},
 };

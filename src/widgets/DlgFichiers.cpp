@@ -27,6 +27,7 @@ constexpr TFiltre Filtres[] = {
     {"FW220", "fwt", "Fichier-Fretwright220", "*.fwt"},
     {"MIDI", "mid", "Fichier-MIDI", "*.mid", "Fichier-ImportMIDI", "Fichier-ExportMIDI"},
     {"ASCII", "tab", "Fichier-ASCII", "*.tab", "Fichier-ImportASCII", "Fichier-ExportASCII"},
+    {"PDF", "pdf", "Fichier-PDF", "*.pdf", nullptr, "Imp-VersFichier"},
 };
 
 const TFiltre& FiltreDe(TGenreFichier genre)

@@ -9,7 +9,7 @@
 class cTextes;
 class QWidget;
 
-enum class TGenreFichier { Partition, AncienFormat, MIDI, ASCII };
+enum class TGenreFichier { Partition, AncienFormat, MIDI, ASCII, PDF };
 
 std::optional<std::filesystem::path> DemanderFichierAOuvrir(QWidget* parent, const cTextes& textes,
                                                             TGenreFichier genre);

@@ -30,9 +30,9 @@ enum class TAide {
     ConfigurationMIDI = 39,
     Impression = 41,
     Apercu = 42,
-    Preferences1 = 44,
-    Preferences2 = 45,
-    Preferences3 = 46,
+    PreferencesGeneral = 44,
+    PreferencesAffichage = 45,
+    PreferencesImpression = 46,
     Langue = 51,
 };
 
