@@ -1,0 +1,121 @@
+#include "shell/Main.h"
+
+#include "platform/Text.h"
+#include "settings/uConfig.h"
+#include "settings/uTextes.h"
+#include "shell/commands/uCommandes.h"
+#include "shell/window/uClavier.h"
+#include "shell/window/uEtatActions.h"
+#include "shell/window/uPanneaux.h"
+#include "widgets/uIcones.h"
+
+#include <QAction>
+#include <QFile>
+
+TMainForm::TMainForm(cConfig& configuration, cTextes& textes)
+    : Configuration(configuration), Textes(textes),
+      PartitionCourante(
+          cPartition::Nouvelle(configuration.Informations, platform::toWindows1252(textes.Traduire("Gene-Piste"))))
+{
+    setObjectName("MainForm");
+    CreerActions();
+    Edit_Invisible = CreerRecepteurClavier(*this);
+    panneaux = new cPanneaux;
+    setCentralWidget(panneaux);
+
+    PartitionCourante.Observer(this);
+    PartitionCourante.Remplacer(PartitionCourante);
+}
+
+TMainForm::~TMainForm()
+{
+    PartitionCourante.Observer(nullptr);
+    // The views refer to the score, so they go before it.
+    delete panneaux;
+}
+
+void TMainForm::CreerActions()
+{
+    actions.resize(Commandes().size());
+    for (const TCommande& commande : Commandes()) {
+        const QString nom = NomAction(commande.Action);
+        auto* action = new QAction(this);
+        action->setObjectName(nom);
+        action->setCheckable(commande.Coche == TCoche::ACocher);
+        action->setShortcut(QKeySequence(commande.Touche));
+        if (QFile::exists(":/icons/" + nom + ".svg"))
+            action->setIcon(Icone(nom));
+        connect(action, &QAction::triggered, this, [this, &commande] { Lancer(commande); });
+        // The keys work whichever tool bars are shown.
+        addAction(action);
+        actions[static_cast<std::size_t>(commande.Action)] = action;
+    }
+}
+
+bool TMainForm::EstCochee(TAction action) const
+{
+    return Action(action)->isChecked();
+}
+
+void TMainForm::Executer(TAction action)
+{
+    if (Action(action)->isEnabled())
+        Action(action)->trigger();
+}
+
+void TMainForm::Executer(TAction action, int numero)
+{
+    Action(action)->setData(numero);
+    Executer(action);
+}
+
+int TMainForm::Numero(TAction action) const
+{
+    return Action(action)->data().toInt();
+}
+
+void TMainForm::Lancer(const TCommande& commande)
+{
+    // First, so that a value being typed in another control is taken into the score.
+    RendreClavier();
+    if (commande.Garde == TGarde::ArreterDAbord)
+        ArreterLecture();
+    if (commande.Ouvrier && !(commande.Garde == TGarde::HorsLecture && EnLecture()))
+        commande.Ouvrier(*this);
+    // A cancelled command has changed nothing, but its check mark has flipped.
+    MettreAJourMenus(*this);
+}
+
+void TMainForm::RendreClavier()
+{
+    Edit_Invisible->setFocus();
+}
+
+void TMainForm::PartitionChangee(TChangement changement)
+{
+    using enum TChangement;
+
+    // The playback engine.
+
+    // The score view and the overview.
+
+    // The mixer.
+
+    // The palettes.
+
+    // The window itself.
+    if (Touche(changement, Pistes))
+        panneaux->SuivreNombreDePistes(PartitionCourante.NbPistes(), Touche(changement, Remplacement));
+    if (Touche(changement, Informations))
+        AfficherTitre();
+    MettreAJourMenus(*this);
+}
+
+void TMainForm::AfficherTitre()
+{
+    const QString nom = platform::toQString(PartitionCourante.NomFichier());
+    QString titre = QString("%1 %2 - ").arg(NomProduit, VersionCourte);
+    // Qt takes a lone "[*]" for its own modified mark.
+    titre += nom.isEmpty() ? Textes.Traduire("Fichier-SansNom") : QString(nom).replace("[*]", "[*][*]");
+    setWindowTitle(titre);
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "score/model/uPartition.h"
+#include "shell/commands/uActions.h"
+
+#include <QMainWindow>
+#include <functional>
+#include <memory>
+
+class cPanneaux;
+class cTextes;
+struct cConfig;
+struct TCommande;
+
+/// The main window. It owns the score and all that shows or plays it, runs the commands, and does the one refresh.
+///
+/// The commands are free functions on it, in commands/; its menus, bars and panels are the units of window/.
+class TMainForm : public QMainWindow, private cObservateurPartition {
+    Q_OBJECT
+
+public:
+    /// The settings and the texts outlive the window.
+    TMainForm(cConfig& configuration, cTextes& textes);
+    ~TMainForm() override;
+
+    cConfig& Configuration;
+    cTextes& Textes;
+    cPartition PartitionCourante;
+    cPartition PartitionPressePapiers;
+
+    /// The tuplet that the tuplet button gives to a beat that has none.
+    int DernierTriolet = 3;
+
+    // ---- Commands (Main.cpp)
+
+    QAction* Action(TAction action) const { return actions[static_cast<std::size_t>(action)]; }
+    bool EstCochee(TAction action) const;
+    /// As if the user had chosen the action: nothing happens while it is disabled.
+    void Executer(TAction action);
+    /// The same for an action that serves a list of items, such as the markers; its worker reads `Numero`.
+    void Executer(TAction action, int numero);
+    int Numero(TAction action) const;
+
+    /// Gives the keyboard back to the score.
+    void RendreClavier();
+
+    // ---- Playback, as far as every command needs it (MainLecture.cpp)
+
+    bool EnLecture() const;
+    void ArreterLecture();
+    /// Sounds the beat under the cursor, when the user wants to hear what is entered.
+    void JouerAccord();
+    /// Moves the cursor; a score that was playing goes on from the new place.
+    void DeplacerEnLecture(const std::function<void()>& deplacement);
+
+    // ---- The parts of the window
+
+    cPanneaux& Panneaux() const { return *panneaux; }
+
+    void AfficherTitre();
+
+private:
+    void CreerActions();
+    void Lancer(const TCommande& commande);
+    void PartitionChangee(TChangement changement) override;
+
+    std::vector<QAction*> actions;
+    cPanneaux* panneaux = nullptr;
+    QWidget* Edit_Invisible = nullptr;
+};

@@ -1,0 +1,254 @@
+#include "shell/commands/uCommandes.h"
+
+#include "shell/Main.h"
+#include "shell/commands/uCommandesAffichage.h"
+#include "shell/commands/uCommandesCurseur.h"
+#include "shell/commands/uCommandesSaisie.h"
+
+namespace {
+
+using enum TAction;
+using enum TGarde;
+using enum TCoche;
+
+/// A worker with its arguments.
+template <class TFonction, class... TArguments>
+TOuvrier Avec(TFonction fonction, TArguments... arguments)
+{
+    return [=](TMainForm& fenetre) { fonction(fenetre, arguments...); };
+}
+
+/// An operation of the current score with its arguments.
+template <class TOperation, class... TArguments>
+TOuvrier Sur(TOperation operation, TArguments... arguments)
+{
+    return [=](TMainForm& fenetre) { (fenetre.PartitionCourante.*operation)(arguments...); };
+}
+
+/// For an action that is no more than its check mark.
+void RienDePlus(TMainForm&) {}
+
+const TCommande Table[] = {
+    // Score files.
+    {Fichier_Nouveau, nullptr, Libre, "Ctrl+N"},
+    {Fichier_Ouvrir, nullptr, Libre, "Ctrl+O"},
+    {Fichier_Enregistrer, nullptr, Libre, "Ctrl+S"},
+    {Fichier_EnregistrerSous, nullptr},
+    {Fichier_Export_FW220, nullptr},
+    {Fichier_Quitter, &TMainForm::close},
+
+    // Text tablature.
+    {Fichier_Import_ASCII, nullptr},
+    {Fichier_Export_ASCII, nullptr, HorsLecture},
+
+    // MIDI import.
+    {Fichier_Import_MIDI, nullptr},
+
+    // MIDI export and ports.
+    {Fichier_Export_MIDI, nullptr},
+    {Options_MIDISetup, nullptr},
+    {Options_CloseMidi, nullptr, ArreterDAbord},
+
+    // Printing and preferences.
+    {Fichier_Imprimer, nullptr, Libre, "Ctrl+P"},
+    {Fichier_Imp_Apercu, nullptr},
+    {Fichier_Imp_Config, nullptr},
+    {Options_Preferences, nullptr, Libre, "F7"},
+
+    // Browser, portal and About box.
+    {Fichier_Parcourir, nullptr, Libre, "Ctrl+B"},
+    {FWOnlineMenu, nullptr},
+    {Mn_Aide_APropos, nullptr},
+
+    // Information, bars, tracks and markers, through their dialogs.
+    {Fichier_Proprietes, nullptr, Libre, "F5"},
+    {Edition_Couper, nullptr, HorsLecture, "Ctrl+X"},
+    {Edition_Copier, nullptr, HorsLecture, "Ctrl+C"},
+    {Edition_Coller, nullptr, HorsLecture, "Ctrl+V"},
+    {Bar_Insert, nullptr, Libre, "Ctrl+Ins"},
+    {Bar_Clear, nullptr},
+    {Bar_GoTo, nullptr},
+    {Mesure_Signature, nullptr, HorsLecture},
+    {Mesure_Repet, nullptr, HorsLecture, "", ACocher},
+    {Mesure_RenvFin, nullptr, HorsLecture, "", ACocher},
+    {Track_Properties, nullptr, Libre, "F6"},
+    {Track_Insert, nullptr, Libre, "Ctrl+Shift+Ins"},
+    {Track_Remove, nullptr, Libre, "Ctrl+Shift+Del"},
+    {Marker_Ajouter, nullptr, Libre, "Shift+Ins"},
+    {Marker_Liste, nullptr},
+
+    // Effects and attachments that have a dialog.
+    {EffetNote_BendType, nullptr, HorsLecture, "B", ACocher},
+    {EffetNote_Appogiature, nullptr, HorsLecture, "G", ACocher},
+    {EffetAccord_BrushUp, nullptr, HorsLecture, "Ctrl+D", ACocher},
+    {EffetAccord_BrushDown, nullptr, HorsLecture, "Ctrl+U", ACocher},
+    {EffetAccord_CoupVB, nullptr, HorsLecture, "", ACocher},
+    {Edition_Inserer_MixTableChange, nullptr, HorsLecture, "F10", ACocher},
+    {Accord_Texte, nullptr, HorsLecture, "T", ACocher},
+
+    // Chords.
+    {Accord_Diagramme, nullptr, HorsLecture, "A", ACocher},
+
+    // Tools.
+    {Tools_SpeedTrainer, nullptr, ArreterDAbord, "F9"},
+    {Tools_Transposer, nullptr, ArreterDAbord},
+    {Tools_PlacementAuto, nullptr, ArreterDAbord},
+    {Tools_AssistantLetRing, nullptr, ArreterDAbord},
+    {Tools_AssistantDynamic, nullptr, ArreterDAbord},
+    {Tools_Redecouper, nullptr, ArreterDAbord},
+    {Tools_CompleterReduire, nullptr, ArreterDAbord},
+    {Tools_CheckBarDuration, nullptr, Libre, "F8"},
+    {Note_MoveUp, nullptr, Libre, "Shift+Up"},
+    {Note_MoveDown, nullptr, Libre, "Shift+Down"},
+
+    // Palettes.
+    {Tools_Solfege, nullptr, Libre, "", ACocher},
+    {Tools_PercussionAssistant, nullptr, Libre, "", ACocher},
+
+    // Playback.
+    {Lecture_JouerPosEC, nullptr},
+    {Lecture_JouerDebut, nullptr},
+    {Lecture_JouerMesureEC, nullptr},
+    {Lecture_JouerMesureEC3, nullptr},
+    {Lecture_JouerMarker, nullptr},
+    {Lecture_Stop, &TMainForm::ArreterLecture},
+    {Lecture_PasAPas_Ar, nullptr},
+    {Lecture_PasAPas_Av, nullptr},
+    {Lecture_RetourRapide, nullptr},
+    {Lecture_AvanceRapide, nullptr},
+    {Lecture_EnBoucle, nullptr, Libre, "", ACocher},
+    {Lecture_Metronome, nullptr, Libre, "", ACocher},
+    {Lecture_CountDown, nullptr, Libre, "", ACocher},
+    {Lecture_JouerPendantSaisie, nullptr, Libre, "", ACocher},
+
+    // Moves.
+    {Track_First, Avec(ChangerDePiste, TSens::Premier), Libre, "Ctrl+Shift+Up"},
+    {Track_Previous, Avec(ChangerDePiste, TSens::Precedent), Libre, "Ctrl+Up"},
+    {Track_Next, Avec(ChangerDePiste, TSens::Suivant), Libre, "Ctrl+Down"},
+    {Track_Last, Avec(ChangerDePiste, TSens::Dernier), Libre, "Ctrl+Shift+Down"},
+    {Bar_First, Avec(ChangerDeMesure, TSens::Premier), ArreterDAbord, "Ctrl+Shift+Left"},
+    {Bar_Previous, Avec(ChangerDeMesure, TSens::Precedent), ArreterDAbord, "Ctrl+Left"},
+    {Bar_Next, Avec(ChangerDeMesure, TSens::Suivant), ArreterDAbord, "Ctrl+Right"},
+    {Bar_Last, Avec(ChangerDeMesure, TSens::Dernier), ArreterDAbord, "Ctrl+Shift+Right"},
+    {Lecture_Debut, Avec(ChangerDeMesure, TSens::Premier), ArreterDAbord},
+    {Lecture_Fin, Avec(ChangerDeMesure, TSens::Dernier), ArreterDAbord},
+    {Marker_AllerPrec, Avec(ChangerDeMarker, TSens::Precedent), Libre, "Shift+Left"},
+    {Marker_AllerSuiv, Avec(ChangerDeMarker, TSens::Suivant), Libre, "Shift+Right"},
+    {Marker_AllerA, AllerAuMarker},
+
+    // Entry.
+    {Beat_Insert, Sur(&cPartition::InsererAccord), Libre, "Ins"},
+    {Beat_Delete, Sur(&cPartition::SupprimerAccord), Libre, "Ctrl+Del"},
+    {CopyBeatToTheEnd, Sur(&cPartition::CopierAccordEnFin), HorsLecture, "C"},
+    {Beat_Link, Sur(&cPartition::LierAccord), Libre, "Ctrl+L"},
+    {Duree_Accord_Silence, Sur(&cPartition::Silence), Libre, "R"},
+    {Duree_Note_Liee, BasculerLiaison, Libre, "L", ACocher},
+    {EffetNote_DeadNote, SaisirNoteMorte, Libre, "X", ACocher},
+    {Mesure_RenvDeb, Sur(&cPartition::BasculerRenvoiDebut), HorsLecture, "", ACocher},
+
+    // Durations.
+    {Duree_Accord_Ronde, Sur(&cPartition::ChangerDuree, TCibleDuree::Accord, TDuree::Ronde), Libre, "", ACocher},
+    {Duree_Accord_Blanche, Sur(&cPartition::ChangerDuree, TCibleDuree::Accord, TDuree::Blanche), Libre, "", ACocher},
+    {Duree_Accord_Noire, Sur(&cPartition::ChangerDuree, TCibleDuree::Accord, TDuree::Noire), Libre, "", ACocher},
+    {Duree_Accord_Croche, Sur(&cPartition::ChangerDuree, TCibleDuree::Accord, TDuree::Croche), Libre, "", ACocher},
+    {Duree_Accord_DCroche, Sur(&cPartition::ChangerDuree, TCibleDuree::Accord, TDuree::DCroche), Libre, "", ACocher},
+    {Duree_Accord_TCroche, Sur(&cPartition::ChangerDuree, TCibleDuree::Accord, TDuree::TCroche), Libre, "", ACocher},
+    {Duree_Accord_QCroche, Sur(&cPartition::ChangerDuree, TCibleDuree::Accord, TDuree::QCroche), Libre, "", ACocher},
+    {Duree_Accord_Pointe, Sur(&cPartition::BasculerPointe, TCibleDuree::Accord), Libre, "", ACocher},
+    {Duree_Note_Ronde, Sur(&cPartition::ChangerDuree, TCibleDuree::Note, TDuree::Ronde), Libre, "", ACocher},
+    {Duree_Note_Blanche, Sur(&cPartition::ChangerDuree, TCibleDuree::Note, TDuree::Blanche), Libre, "", ACocher},
+    {Duree_Note_Noire, Sur(&cPartition::ChangerDuree, TCibleDuree::Note, TDuree::Noire), Libre, "", ACocher},
+    {Duree_Note_Croche, Sur(&cPartition::ChangerDuree, TCibleDuree::Note, TDuree::Croche), Libre, "", ACocher},
+    {Duree_Note_DCroche, Sur(&cPartition::ChangerDuree, TCibleDuree::Note, TDuree::DCroche), Libre, "", ACocher},
+    {Duree_Note_TCroche, Sur(&cPartition::ChangerDuree, TCibleDuree::Note, TDuree::TCroche), Libre, "", ACocher},
+    {Duree_Note_QCroche, Sur(&cPartition::ChangerDuree, TCibleDuree::Note, TDuree::QCroche), Libre, "", ACocher},
+    {Duree_Note_Pointe, Sur(&cPartition::BasculerPointe, TCibleDuree::Note), Libre, "", ACocher},
+    {Duree_Note_XTuplet, Sur(&cPartition::BasculerTrioletNote), Libre, "", ACocher},
+    {Duree_Accord_Triolet_3, Avec(BasculerTriolet, 3), Libre, "", ACocher},
+    {Duree_Accord_Triolet_5, Avec(BasculerTriolet, 5), Libre, "", ACocher},
+    {Duree_Accord_Triolet_6, Avec(BasculerTriolet, 6), Libre, "", ACocher},
+    {Duree_Accord_Triolet_7, Avec(BasculerTriolet, 7), Libre, "", ACocher},
+    {Duree_Accord_Triolet_9, Avec(BasculerTriolet, 9), Libre, "", ACocher},
+    {Duree_Accord_Triolet_10, Avec(BasculerTriolet, 10), Libre, "", ACocher},
+    {Duree_Accord_Triolet_11, Avec(BasculerTriolet, 11), Libre, "", ACocher},
+    {Duree_Accord_Triolet_12, Avec(BasculerTriolet, 12), Libre, "", ACocher},
+    {Duree_Accord_Triolet_13, Avec(BasculerTriolet, 13), Libre, "", ACocher},
+    {Beat_1, Avec(ChoisirTriolet, SansTriolet), Libre, "", ACocher},
+    {Beat_3, Avec(ChoisirTriolet, 3), Libre, "", ACocher},
+    {Beat_5, Avec(ChoisirTriolet, 5), Libre, "", ACocher},
+    {Beat_6, Avec(ChoisirTriolet, 6), Libre, "", ACocher},
+    {Beat_7, Avec(ChoisirTriolet, 7), Libre, "", ACocher},
+    {Beat_9, Avec(ChoisirTriolet, 9), Libre, "", ACocher},
+    {Beat_10, Avec(ChoisirTriolet, 10), Libre, "", ACocher},
+    {Beat_11, Avec(ChoisirTriolet, 11), Libre, "", ACocher},
+    {Beat_12, Avec(ChoisirTriolet, 12), Libre, "", ACocher},
+    {Beat_13, Avec(ChoisirTriolet, 13), Libre, "", ACocher},
+
+    // Dynamics, and the effects that are simply on or off.
+    {Dynamic_ppp, Avec(ChoisirDynamique, TDynamique::ppp), HorsLecture, "", ACocher},
+    {Dynamic_pp, Avec(ChoisirDynamique, TDynamique::pp), HorsLecture, "", ACocher},
+    {Dynamic_p, Avec(ChoisirDynamique, TDynamique::p), HorsLecture, "", ACocher},
+    {Dynamic_mp, Avec(ChoisirDynamique, TDynamique::mp), HorsLecture, "", ACocher},
+    {Dynamic_mf, Avec(ChoisirDynamique, TDynamique::mf), HorsLecture, "", ACocher},
+    {Dynamic_f, Avec(ChoisirDynamique, TDynamique::f), HorsLecture, "", ACocher},
+    {Dynamic_ff, Avec(ChoisirDynamique, TDynamique::ff), HorsLecture, "", ACocher},
+    {Dynamic_fff, Avec(ChoisirDynamique, TDynamique::fff), HorsLecture, "", ACocher},
+    {Dynamic_Accord, RienDePlus, Libre, "", ACocher},
+    {Dynamic_SetDefault, RetenirDynamique},
+    {EffetNote_HOPO, Avec(BasculerEffetSimple, TEffet::Hammer), HorsLecture, "H", ACocher},
+    {EffetNote_PickSlide, Avec(BasculerEffetSimple, TEffet::Glisse), HorsLecture, "S", ACocher},
+    {EffetNote_LetRing, Avec(BasculerEffetSimple, TEffet::LetRing), HorsLecture, "I", ACocher},
+    {EffetNote_Sugeree, Avec(BasculerEffetSimple, TEffet::NoteSugeree), HorsLecture, "", ACocher},
+    {EffetAccord_Vibrato, Avec(BasculerEffetSimple, TEffet::Vibrato), HorsLecture, "V", ACocher},
+    {EffetAccord_TremoloBar, Avec(BasculerEffetSimple, TEffet::TremoloBar), HorsLecture, "", ACocher},
+    {EffetAccord_HarmN, Avec(BasculerEffetSimple, TEffet::HarmoniqueNaturelle), HorsLecture, "", ACocher},
+    {EffetAccord_HarmA, Avec(BasculerEffetSimple, TEffet::HarmoniqueArtificielle), HorsLecture, "", ACocher},
+    {EffetAccord_FadeIn, Avec(BasculerEffetSimple, TEffet::FadeIn), HorsLecture, "F", ACocher},
+    {EffetAccord_Tapping, Avec(BasculerEffetSimple, TEffet::Tapping), HorsLecture, "", ACocher},
+    {EffetAccord_Slap, Avec(BasculerEffetSimple, TEffet::Slap), HorsLecture, "", ACocher},
+    {EffetAccord_Pop, Avec(BasculerEffetSimple, TEffet::Pop), HorsLecture, "", ACocher},
+
+    // The view.
+    {Affichage_Vue_Multipiste, nullptr, Libre, "", ACocher},
+    {Affichage_Scrolling_Vertical, nullptr, Libre, "", ACocher},
+    {Affichage_Scrolling_Horizontal, nullptr, Libre, "", ACocher},
+    {Affichage_Esp_Regulier, nullptr, Libre, "", ACocher},
+    {Affichage_Proportions_Strictes, nullptr, Libre, "", ACocher},
+    {Affichage_MontrerLetRing, nullptr, Libre, "F11", ACocher},
+    {Affichage_MontrerDynamique, nullptr, Libre, "F12", ACocher},
+    {Affichage_PermuterVue, PermuterVue},
+
+    // Tool bars.
+    {Affichage_ToolBar_Fichier, nullptr, Libre, "", ACocher},
+    {Affichage_ToolBar_Mesure, nullptr, Libre, "", ACocher},
+    {Affichage_ToolBar_Marker, nullptr, Libre, "", ACocher},
+    {Affichage_ToolBar_Affichage, nullptr, Libre, "", ACocher},
+    {Affichage_ToolBar_Duration, nullptr, Libre, "", ACocher},
+    {Affichage_ToolBar_NoteDuration, nullptr, Libre, "", ACocher},
+    {Affichage_ToolBar_Lecture, nullptr, Libre, "", ACocher},
+    {Affichage_ToolBar_Tempo, nullptr, Libre, "", ACocher},
+    {Affichage_ToolBar_Effets, nullptr, Libre, "", ACocher},
+    {Affichage_ToolBar_Dynamic, nullptr, Libre, "", ACocher},
+    {Affichage_ToolBar_All, nullptr},
+    {Affichage_ToolBar_Aucune, nullptr},
+    {Affichage_ToolBar_PosParDefaut, nullptr},
+
+    // Help.
+    {Options_LangueAide_FR, nullptr, Libre, "", ACocher},
+    {Options_LangueAide_US, nullptr, Libre, "", ACocher},
+    {Options_LangueAide_DE, nullptr, Libre, "", ACocher},
+    {Mn_Aide_Index, nullptr, Libre, "F1"},
+
+    // In no menu, and without effect.
+    {Edition_Annuler, RienDePlus, Libre, "Ctrl+Z"},
+    {Edition_Retablir, RienDePlus, Libre, "Ctrl+Shift+Z"},
+    {Affichage_VueHMinMax, RienDePlus},
+    {Affichage_VueVMinMax, RienDePlus},
+};
+
+} // namespace
+
+std::span<const TCommande> Commandes()
+{
+    return Table;
+}
