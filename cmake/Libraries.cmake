@@ -18,6 +18,8 @@ endfunction()
 
 function(fw_use_qt target)
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    # moc runs again only when a file it has already read changes, so it would miss one that the glob has just found.
+    file(REMOVE "${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp")
     target_precompile_headers(${target} REUSE_FROM fw_precompiled)
 endfunction()
 

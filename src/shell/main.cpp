@@ -1,6 +1,6 @@
+#include "shell/Main.h"
 #include "settings/uConfig.h"
 #include "settings/uTextes.h"
-#include "shell/Main.h"
 
 #include <QApplication>
 

@@ -46,7 +46,8 @@ Qt::KeyboardModifiers Modificateurs(const QKeyEvent& touche)
 void ChangerDeValeur(TMainForm& fenetre, TCibleDuree cible, int pas)
 {
     const cPartition& partition = fenetre.PartitionCourante;
-    const TDuree actuelle = cible == TCibleDuree::Note ? partition.NoteEnCours().Duree : partition.AccordEnCours().Duree;
+    const TDuree actuelle =
+        cible == TCibleDuree::Note ? partition.NoteEnCours().Duree : partition.AccordEnCours().Duree;
     const auto voulue = static_cast<TDuree>(static_cast<int>(actuelle) + pas);
     if (voulue >= TDuree::Ronde && voulue <= TDuree::QCroche)
         fenetre.Executer(ActionDuree(cible, voulue));
