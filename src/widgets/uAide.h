@@ -23,7 +23,6 @@ enum class TAide {
     Solfege = 29,
     Batterie = 30,
     Bend = 31,
-    Navigateur = 32,
     ImportMIDI = 33,
     ImportASCII = 35,
     ExportASCII = 36,
@@ -33,6 +32,7 @@ enum class TAide {
     PreferencesGeneral = 44,
     PreferencesAffichage = 45,
     PreferencesImpression = 46,
+    Navigateur = 50,
     Langue = 51,
 };
 
