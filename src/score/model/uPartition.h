@@ -122,6 +122,8 @@ public:
 
     std::filesystem::path CheminFichier; ///< empty until the score is saved
     std::filesystem::path NomFichier() const { return CheminFichier.filename(); }
+    /// The chords given to beats since the score was opened; the chord dialog offers them again.
+    std::vector<TDiagrammeAccord> DiagrammesUtilises;
 
     void Observer(cObservateurPartition* observateur) { avis.Observateur = observateur; }
     /// Becomes the other score, file name and modified state included, with the cursor at the start.
