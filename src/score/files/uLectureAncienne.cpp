@@ -171,16 +171,17 @@ void LireNotes(cLecteur& fichier, TVersion version, cAccord& accord)
     const int jouees = fichier.Masque();
     const int avecEffet = fichier.Masque() & jouees;
     const int avecAppogiature = version >= TVersion::V220 ? fichier.Masque() : 0;
-    for (int corde = 1; cNote& note : accord.Notes) {
+    for (int corde = 1; cNote & note : accord.Notes) {
         const int bit = BitDeCorde(corde++, accord.Notes.Nombre());
         if (Bit(jouees, bit))
             LireNote(fichier, version, note);
         if (Bit(avecEffet, bit))
             LireEffetNote(fichier, note.Effets.Assurer());
         if (Bit(avecAppogiature, bit))
-            note.Effets.Assurer().Appogiature = cEffet_Appogiature{.Frette = FretteActuelle(fichier.Octet()),
-                                                                   .Dynamique = static_cast<TDynamique>(fichier.Octet()),
-                                                                   .Duree = fichier.Octet()};
+            note.Effets.Assurer().Appogiature =
+                cEffet_Appogiature{.Frette = FretteActuelle(fichier.Octet()),
+                                   .Dynamique = static_cast<TDynamique>(fichier.Octet()),
+                                   .Duree = fichier.Octet()};
     }
 }
 
@@ -211,9 +212,9 @@ cAccord LireAccord(cLecteur& fichier, TVersion version, const cAccord& precedent
     if (effet)
         ConvertirEffetAccordAncien(fichier, accord.Effets.Assurer());
     if (diagramme)
-        accord.Diagramme = cDiagramme{version >= TVersion::V104
-                                          ? LireDiagramme(fichier)
-                                          : TDiagrammeAccord{.Nom = fichier.Champ(LargeurNomAccordSeul)}};
+        accord.Diagramme =
+            cDiagramme{version >= TVersion::V104 ? LireDiagramme(fichier)
+                                                 : TDiagrammeAccord{.Nom = fichier.Champ(LargeurNomAccordSeul)}};
     if (texte) {
         const std::string lu = version >= TVersion::V104 ? std::string(fichier.Octets(fichier.Octet()))
                                                          : fichier.Champ(LargeurTexteAncien);
