@@ -92,7 +92,7 @@ private:
         // The pen runs through the middle of the outer pixels.
         const double largeur = gabarit.Marque - 1;
         const QRectF cadre(XCorde(corde) - gabarit.Marque / 2 + 0.5, Haut() - 1.5 - largeur, largeur, largeur);
-        peintre.setPen(QPen(couleur, 0.9, Qt::SolidLine, Qt::RoundCap));
+        peintre.setPen(QPen(couleur, 1.01, Qt::SolidLine, Qt::RoundCap));
         peintre.setBrush(Qt::NoBrush);
         if (muette) {
             peintre.drawLine(cadre.topLeft(), cadre.bottomRight());

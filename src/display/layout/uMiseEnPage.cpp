@@ -1,0 +1,193 @@
+#include "display/layout/uMiseEnPage.h"
+
+#include "score/model/uArrondi.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// The room in a bar that is not for beats.
+constexpr int MargeBarre = 23;
+constexpr int MargeRenvoi = 10;
+constexpr int MargeDoubleBarre = 5;
+constexpr int MargeSignature = 20;
+
+/// The settings file can hold anything. These bounds are wider than the preferences', and keep every coordinate of
+/// the largest score within an int.
+TParamEcran Assainir(TParamEcran p)
+{
+    p.CoefPImp = std::isfinite(p.CoefPImp) ? std::clamp(p.CoefPImp, 1.0, 2.0) : TParamEcran{}.CoefPImp;
+    p.CoefEspAff = std::clamp(p.CoefEspAff, -4, 30);
+    p.EspPortees = std::clamp(p.EspPortees, 0, 1000);
+    p.EspLignes = std::clamp(p.EspLignes, 1, 100);
+    p.EpCroches = std::clamp(p.EpCroches, 1, 20);
+    for (int* distance : {&p.MargeGaucheLignes, &p.MargeDroiteLignes, &p.EspDiagAc, &p.EspNomAc, &p.EspTexte})
+        *distance = std::clamp(*distance, -1000, 10000);
+    for (TMyFont* fonte : {&p.FontNotes, &p.FontAcc, &p.FontTxt, &p.FontSign, &p.FontNum, &p.FontRenv})
+        fonte->Size = std::clamp(fonte->Size, 1, 200);
+    return p;
+}
+
+std::optional<TPlageMesures> Differences(const TListe<TMesureAffichee>& avant, const TListe<TMesureAffichee>& apres)
+{
+    std::optional<TPlageMesures> plage;
+    for (int numero = 1; numero <= apres.Nombre(); ++numero)
+        if (!avant.Contient(numero) || avant[numero] != apres[numero])
+            plage = TPlageMesures{plage ? plage->Debut : numero, numero};
+    return plage;
+}
+
+} // namespace
+
+double TMesureAffichee::LargeurAccord(const TRythme& rythme) const
+{
+    const double rapport = rythme.Longueur() / PlusCourt;
+    // The multitrack view asks this of up to a million beats.
+    return Unite * (Exposant == 1 ? rapport : std::pow(rapport, Exposant));
+}
+
+cMiseEnPage::cMiseEnPage(const cPartition& partition, const TParamEcran& parametres, const TVue& vue)
+    : partition(partition), vue(vue)
+{
+    ChangerParametres(parametres);
+}
+
+void cMiseEnPage::ChangerParametres(const TParamEcran& nouveaux)
+{
+    parametres = Assainir(nouveaux);
+    RecalculerPiste();
+    CalculerLignes();
+    derniereMesure = partition.Curseur().NumMesure;
+}
+
+bool cMiseEnPage::EstAJour() const
+{
+    return mesures.Nombre() == partition.NbMesures() && pistes.Dernier() <= partition.NbPistes();
+}
+
+std::optional<TPlageMesures> cMiseEnPage::Recalculer(TChangement changement, const TVue& nouvelleVue)
+{
+    const TListe<TMesureAffichee> avant = mesures;
+    vue = nouvelleVue;
+    const int quittee = std::exchange(derniereMesure, partition.Curseur().NumMesure);
+    if (Touche(changement, TChangement::Mesures | TChangement::Pistes) || !EstAJour() || pistes != ChoisirPistes()) {
+        RecalculerPiste();
+    } else {
+        CalculerMesure(derniereMesure);
+        if (quittee != derniereMesure)
+            CalculerMesure(quittee);
+    }
+    CalculerLignes();
+    return Differences(avant, mesures);
+}
+
+TListe<int> cMiseEnPage::ChoisirPistes() const
+{
+    TListe<int> choisies;
+    for (int numero = 1; vue.Multipiste && numero <= partition.NbPistes(); ++numero)
+        if (partition.Pistes[numero].Visible)
+            choisies.Ajouter(numero);
+    if (choisies.EstVide())
+        choisies.Ajouter(partition.Curseur().NumPiste);
+    return choisies;
+}
+
+void cMiseEnPage::RecalculerPiste()
+{
+    pistes = ChoisirPistes();
+    mesures = {partition.NbMesures(), {}};
+    for (int numero = 1; numero <= mesures.Nombre(); ++numero)
+        CalculerMesure(numero);
+}
+
+int cMiseEnPage::LargeurUnitaire(double plusCourt) const
+{
+    constexpr std::pair<double, int> Paliers[] = {{480, 30}, {240, 25}, {120, 20}, {60, 15}, {0, 12}};
+    const auto palier = std::ranges::find_if(Paliers, [plusCourt](const auto& p) { return plusCourt > p.first; });
+    return Arrondir(palier->second * (1 + (parametres.CoefEspAff - 5) / 10.0));
+}
+
+void cMiseEnPage::CalculerMesure(int numero)
+{
+    TMesureAffichee& mesure = mesures[numero];
+    mesure.PlusCourt = TRythme{TDuree::Ronde, true}.Longueur();
+    for (const int piste : pistes)
+        for (const cAccord& accord : partition.MesurePiste(numero, piste).Accords)
+            mesure.PlusCourt = std::min(mesure.PlusCourt, accord.Longueur());
+
+    if (vue.EspacementRegulier && !vue.EnLecture && numero == partition.Curseur().NumMesure) {
+        mesure.Exposant = 0;
+        mesure.Unite = LargeurUnitaire(TicksParNoire);
+    } else {
+        // Strict proportions keep the beats of several tracks under one another.
+        mesure.Exposant = pistes.Nombre() > 1 ? 1 : parametres.CoefPImp - 1;
+        mesure.Unite = LargeurUnitaire(mesure.PlusCourt);
+    }
+
+    mesure.Largeur = 0;
+    for (const int piste : pistes) {
+        double largeur = 0;
+        for (const cAccord& accord : partition.MesurePiste(numero, piste).Accords)
+            largeur += mesure.LargeurAccord(accord);
+        mesure.Largeur = std::max(mesure.Largeur, largeur);
+    }
+    CalculerMarges(numero);
+}
+
+void cMiseEnPage::CalculerMarges(int numero)
+{
+    const cMesure& entete = partition.Mesures[numero];
+    TMesureAffichee& mesure = mesures[numero];
+    mesure.MargeDebut = MargeBarre;
+    if (entete.RenvoiDebut)
+        mesure.MargeDebut += MargeRenvoi;
+    else if (numero == 1)
+        mesure.MargeDebut += MargeDoubleBarre;
+    if (partition.SignatureEcrite(numero))
+        mesure.MargeDebut += MargeSignature;
+    mesure.Marge = mesure.MargeDebut + (entete.RenvoiFin > 0 ? MargeRenvoi : 0);
+}
+
+/// Breaking a thousand measured bars takes microseconds, so it always starts from the first.
+void cMiseEnPage::CalculerLignes()
+{
+    const double disponible = vue.ModePage ? vue.Largeur - parametres.MargeGaucheLignes - parametres.MargeDroiteLignes
+                                           : std::numeric_limits<double>::infinity();
+    lignes.Vider();
+    for (int premiere = 1; premiere <= mesures.Nombre(); premiere = lignes.Dernier().Fin + 1) {
+        const TPlageMesures ligne = lignes.Ajouter(RemplirLigne(premiere, disponible));
+        const double facteur = Justifier(ligne, disponible);
+        double x = 0;
+        for (int numero = ligne.Debut; numero <= ligne.Fin; ++numero) {
+            TMesureAffichee& mesure = mesures[numero];
+            mesure.Ligne = lignes.Nombre();
+            mesure.X = x;
+            mesure.Facteur = facteur;
+            x += mesure.LargeurJustifiee();
+        }
+    }
+}
+
+TPlageMesures cMiseEnPage::RemplirLigne(int premiere, double disponible) const
+{
+    double occupe = 0;
+    for (int numero = premiere; numero <= mesures.Nombre(); ++numero) {
+        occupe += mesures[numero].Largeur + mesures[numero].Marge;
+        if (occupe >= disponible)
+            return {premiere, std::max(premiere, numero - 1)};
+    }
+    return {premiere, mesures.Nombre()};
+}
+
+double cMiseEnPage::Justifier(TPlageMesures ligne, double disponible) const
+{
+    double largeurs = 0;
+    for (int numero = ligne.Debut; numero <= ligne.Fin; ++numero) {
+        largeurs += mesures[numero].Largeur;
+        disponible -= mesures[numero].Marge;
+    }
+    const double facteur = std::max(0.0, disponible / largeurs);
+    // The last line is shrunk when it must be, but never stretched.
+    return ligne.Fin == mesures.Nombre() ? std::min(facteur, 1.0) : facteur;
+}

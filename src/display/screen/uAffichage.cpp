@@ -1,0 +1,233 @@
+#include "display/screen/uAffichage.h"
+
+#include "display/screen/uDessinPartition.h"
+#include "score/model/uArrondi.h"
+
+#include <QMouseEvent>
+
+namespace {
+
+bool ContientLiaison(const cMesurePiste& cellule)
+{
+    return std::ranges::any_of(cellule.Accords, [](const cAccord& accord) {
+        return std::ranges::find(accord.Notes, TTypeNote::Liee, &cNote::Type) != accord.Notes.end();
+    });
+}
+
+} // namespace
+
+cAffichage::cAffichage(const cPartition& partition, const cConfig& config, const cTextes& textes, QWidget* parent)
+    : cVueDefilante({"PaintBox_Partition", "ScrollBar_TablatureH", "ScrollBar_TablatureV",
+                     "SpeedButton_GarderLaMesureEnCoursVisiblePA"},
+                    parent),
+      partition(partition), config(config), textes(textes),
+      miseEnPage(partition, config.ParamEcran, {.Largeur = viewport()->width()}),
+      polices(std::make_unique<TPolicesEcran>(miseEnPage.Parametres())), dernierCurseur(partition.Curseur())
+{
+    setObjectName("Affichage");
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    horizontalScrollBar()->setSingleStep(20);
+    MajDefilement();
+}
+
+cAffichage::~cAffichage() = default;
+
+void cAffichage::Rafraichir(TChangement changement, bool enLecture)
+{
+    TVue vue = Vue();
+    const bool lectureChangee = std::exchange(vue.EnLecture, enLecture) != enLecture;
+    const bool structure = Touche(changement, TChangement::Mesures | TChangement::Pistes) || !miseEnPage.EstAJour();
+    if (!structure && !lectureChangee && !Touche(changement, TChangement::Curseur | TChangement::Cellule))
+        return;
+
+    const TPositionCurseur quitte = std::exchange(dernierCurseur, partition.Curseur());
+    const int nbLignes = miseEnPage.Lignes().Nombre();
+    const std::optional<TPlageMesures> deplacees = miseEnPage.Recalculer(changement, vue);
+    if (Touche(changement, TChangement::Remplacement)) {
+        horizontalScrollBar()->setValue(0);
+        verticalScrollBar()->setValue(0);
+    }
+    if (structure || quitte.NumPiste != dernierCurseur.NumPiste || nbLignes != miseEnPage.Lignes().Nombre()) {
+        ToutRedessiner();
+        return;
+    }
+
+    MajDefilement();
+    GarderCurseurVisible();
+    if (deplacees)
+        RedessinerLignes(*deplacees);
+    for (const int mesure : {quitte.NumMesure, dernierCurseur.NumMesure})
+        RedessinerLignes({mesure, mesure});
+    if (Touche(changement, TChangement::Cellule))
+        RedessinerDependantes();
+}
+
+void cAffichage::AppliquerParametres()
+{
+    miseEnPage.ChangerParametres(config.ParamEcran);
+    polices = std::make_unique<TPolicesEcran>(miseEnPage.Parametres());
+    ToutRedessiner();
+}
+
+void cAffichage::Definir(bool TVue::*option, bool actif)
+{
+    TVue vue = Vue();
+    vue.*option = actif;
+    ChangerVue(vue);
+}
+
+void cAffichage::ChangerVue(const TVue& vue)
+{
+    miseEnPage.Recalculer(TChangement::Aucun, vue);
+    ToutRedessiner();
+}
+
+void cAffichage::resizeEvent(QResizeEvent*)
+{
+    TVue vue = Vue();
+    vue.Largeur = viewport()->width();
+    ChangerVue(vue);
+}
+
+// ---- Painting
+
+void cAffichage::ToutRedessiner()
+{
+    MajDefilement();
+    GarderCurseurVisible();
+    viewport()->update();
+}
+
+void cAffichage::RedessinerLignes(TPlageMesures mesures)
+{
+    // A bar that changed lines also changed the neighbours it left behind, so they are within the span.
+    const int hauteurLigne = miseEnPage.HauteurSysteme() * miseEnPage.PistesAffichees().Nombre();
+    const int haut = (miseEnPage.Mesures()[mesures.Debut].Ligne - 1) * hauteurLigne;
+    const int bas = miseEnPage.Mesures()[mesures.Fin].Ligne * hauteurLigne;
+    viewport()->update(0, haut - Origine().y(), viewport()->width(), bas - haut);
+}
+
+/// A tie is drawn from the note before it, and an ending is numbered after the repeat signs before it, however far.
+void cAffichage::RedessinerDependantes()
+{
+    const auto [premier, dernier] = SystemesDans(viewport()->rect());
+    const int apresCurseur = miseEnPage.Mesures()[dernierCurseur.NumMesure].Ligne + 1;
+    for (int ligne = std::max(apresCurseur, miseEnPage.LigneDuSysteme(premier));
+         ligne <= miseEnPage.LigneDuSysteme(dernier); ++ligne) {
+        const TPlageMesures mesures = miseEnPage.Lignes()[ligne];
+        for (int numero = mesures.Debut; numero <= mesures.Fin; ++numero)
+            if (partition.Mesures[numero].Repetition > 0 ||
+                ContientLiaison(partition.MesurePiste(numero, dernierCurseur.NumPiste)))
+                RedessinerLignes(mesures);
+    }
+}
+
+void cAffichage::paintEvent(QPaintEvent* evenement)
+{
+    QPainter peintre(viewport());
+    peintre.fillRect(evenement->rect(), VersQColor(miseEnPage.Parametres().ColBackG));
+    if (!miseEnPage.EstAJour())
+        return;
+
+    const TScene scene{partition, miseEnPage, config, textes, *polices};
+    const int hauteur = miseEnPage.HauteurSysteme();
+    const QPoint origine = Origine();
+    const auto [premier, dernier] = SystemesDans(evenement->rect());
+    for (int systeme = premier; systeme <= dernier; ++systeme) {
+        const QRect bande(0, systeme * hauteur - origine.y(), viewport()->width(), hauteur);
+        if (!evenement->region().intersects(bande))
+            continue;
+        peintre.save();
+        peintre.setClipRect(bande);
+        peintre.translate(bande.topLeft());
+        DessinerSysteme(peintre, scene, systeme, origine.x());
+        peintre.restore();
+    }
+}
+
+// ---- Scrolling
+
+QPoint cAffichage::Origine() const
+{
+    return {horizontalScrollBar()->value(), verticalScrollBar()->value() * miseEnPage.HauteurSysteme()};
+}
+
+std::pair<int, int> cAffichage::SystemesDans(const QRect& zone) const
+{
+    const int premier = verticalScrollBar()->value();
+    const int hauteur = miseEnPage.HauteurSysteme();
+    return {premier + zone.top() / hauteur, std::min(premier + zone.bottom() / hauteur, miseEnPage.NbSystemes() - 1)};
+}
+
+QPoint cAffichage::PointDe(const TPositionCurseur& position) const
+{
+    const int haut = miseEnPage.Systeme(position.NumMesure, position.NumPiste) * miseEnPage.HauteurSysteme();
+    return QPoint(miseEnPage.XAccords(position.NumMesure, position.NumPiste)[position.NumAccord],
+                  haut + miseEnPage.YCorde(position.NumCorde, partition.Pistes[position.NumPiste].NbCordes)) -
+           Origine();
+}
+
+void cAffichage::MajDefilement()
+{
+    const int largeur = viewport()->width();
+    const int marges = std::max(25, miseEnPage.Parametres().MargeGaucheLignes + 10);
+    const int depassement = Vue().ModePage ? 0 : Arrondir(miseEnPage.LargeurTotale() + marges) - largeur;
+    Regler(horizontalScrollBar(), depassement, largeur - 30);
+    Regler(verticalScrollBar(), miseEnPage.NbSystemes() - 1, 1);
+}
+
+void cAffichage::SuivreCurseur()
+{
+    if (!miseEnPage.EstAJour())
+        return;
+    SuivreSysteme();
+    if (!Vue().ModePage)
+        SuivreAccord();
+}
+
+void cAffichage::SuivreSysteme()
+{
+    QScrollBar& barre = *verticalScrollBar();
+    const int systeme = miseEnPage.Systeme(partition.Curseur().NumMesure, partition.Curseur().NumPiste);
+    const int hauteur = miseEnPage.HauteurSysteme();
+    const int depassement = (systeme + 1 - barre.value()) * hauteur - viewport()->height();
+    // During playback the page turns, so that the reader sees what comes next.
+    const bool tourner =
+        Vue().ModePage && Vue().EnLecture && (depassement > 0 || config.TypeScrolling == TDefilement::ParPortee);
+    if (tourner || systeme < barre.value())
+        barre.setValue(systeme);
+    else if (depassement > 0)
+        barre.setValue(std::min(systeme, barre.value() + depassement / hauteur + 1));
+}
+
+void cAffichage::SuivreAccord()
+{
+    QScrollBar& barre = *horizontalScrollBar();
+    const int largeur = viewport()->width();
+    const int marge = std::min(Arrondir(largeur / 2.0), 70);
+    const int x = PointDe(partition.Curseur()).x();
+    if (x < marge || (x > largeur - marge && Vue().EnLecture))
+        barre.setValue(barre.value() + x - marge);
+    else if (x > largeur - marge)
+        barre.setValue(barre.value() + x + marge - largeur);
+}
+
+// ---- The mouse
+
+void cAffichage::mousePressEvent(QMouseEvent* evenement)
+{
+    if (miseEnPage.EstAJour())
+        emit ClicPartition(miseEnPage.Localiser(evenement->position().toPoint() + Origine()));
+}
+
+void cAffichage::mouseReleaseEvent(QMouseEvent* evenement)
+{
+    if (evenement->button() == Qt::RightButton)
+        emit MenuDemande(evenement->globalPosition().toPoint());
+}
+
+void cAffichage::mouseDoubleClickEvent(QMouseEvent* evenement)
+{
+    if (evenement->button() == Qt::LeftButton)
+        emit DoubleClic();
+}

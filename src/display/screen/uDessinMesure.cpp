@@ -1,0 +1,149 @@
+#include "display/screen/uDessinMesure.h"
+
+#include "display/screen/uDessinDiagramme.h"
+#include "platform/Text.h"
+#include "score/model/uArrondi.h"
+
+cDessinMesure::cDessinMesure(QPainter& peintre, const TScene& scene, int numMesure, int numPiste, int gauche)
+    : peintre(peintre), scene(scene), param(scene.MiseEnPage.Parametres()), polices(scene.Polices),
+      numMesure(numMesure), numPiste(numPiste), gauche(gauche), mesure(scene.Partition.Mesures[numMesure]),
+      cellule(scene.Partition.MesurePiste(numMesure, numPiste)), nbCordes(scene.Partition.Pistes[numPiste].NbCordes),
+      enLecture(scene.MiseEnPage.Vue().EnLecture), courante(&cellule == &scene.Partition.MesurePisteEnCours()),
+      // The bar being written is not wrong yet.
+      fausse((!courante || enLecture) && !MemeLongueur(cellule.Longueur(), mesure.Longueur())),
+      xDebut(scene.MiseEnPage.XDebut(numMesure) - gauche), xFin(scene.MiseEnPage.XFin(numMesure) - gauche),
+      yHaut(scene.MiseEnPage.YCorde(1, nbCordes)), yBas(Y(nbCordes)), yRythme(yBas + 10 + 5 * param.EpCroches),
+      ligatures(CalculerLigatures(cellule, mesure)), xAccords(scene.MiseEnPage.XAccords(numMesure, numPiste))
+{
+    for (int& x : xAccords)
+        x -= gauche;
+}
+
+cCrayon cDessinMesure::Encre(const QColor& couleur) const
+{
+    return Crayon(fausse ? VersQColor(param.ColBadBar) : couleur);
+}
+
+bool cDessinMesure::EstAccordEnCours(int numAccord) const
+{
+    return courante && numAccord == scene.Partition.Curseur().NumAccord;
+}
+
+bool cDessinMesure::EstAllume(int numAccord) const
+{
+    return enLecture && scene.Config.NoteFollowingColor && EstAccordEnCours(numAccord);
+}
+
+bool cDessinMesure::MontreRythme(int numAccord) const
+{
+    return param.AffRyt && (!cellule.Accords[numAccord].EstVide() || EstAccordEnCours(numAccord));
+}
+
+void cDessinMesure::DessinerMesure() const
+{
+    if (scene.Partition.SignatureEcrite(numMesure))
+        DessinerSignature();
+    DessinerBarres();
+    if (mesure.Repetition > 0)
+        DessinerFinAlternative();
+    if (param.AffNum)
+        Crayon(polices.Numeros.Couleur()).TexteCentre(polices.Numeros, xDebut, yHaut - 14, QString::number(numMesure));
+
+    for (int numAccord = 1; numAccord <= cellule.NbAccords(); ++numAccord)
+        DessinerTemps(numAccord);
+    if (param.AffRyt)
+        DessinerTriolets();
+    if (courante && enLecture && scene.Config.NoteFollowingRectangle)
+        Crayon(VersQColor(param.ColSelect)).CadrePointille(xDebut + 7, yHaut - 8, xFin - 5, yBas + 10);
+}
+
+void cDessinMesure::DessinerSignature() const
+{
+    const cPolice& police = polices.Signatures;
+    const int x = xDebut + 14 + (mesure.RenvoiDebut ? 10 : numMesure == 1 ? 5 : 0);
+    for (const auto& [nombre, quarts] : {std::pair{mesure.Numerateur, 1}, std::pair{mesure.Denominateur, 3}}) {
+        const int y = yHaut + Arrondir(quarts * (yBas - yHaut) / 4.0) + 2;
+        Crayon(police.Couleur()).TexteCentre(police, x, y - police.Hauteur() / 2, QString::number(nombre));
+    }
+}
+
+void cDessinMesure::DessinerBarres() const
+{
+    const cCrayon crayon = Crayon(VersQColor(param.ColRythm));
+    const auto barre = [&](int x) { crayon.Bloc(x, yHaut, x + 2, yBas + 1); };
+    const auto points = [&](int x) {
+        for (const int ecart : {-5, 5})
+            crayon.Disque(QPoint(x, Arrondir((yHaut + yBas) / 2.0) + ecart), 2.3);
+    };
+
+    barre(xDebut);
+    if (mesure.RenvoiDebut || numMesure == 1)
+        barre(xDebut + 3);
+    if (mesure.RenvoiDebut)
+        points(xDebut + 8);
+
+    barre(xFin);
+    if (mesure.RenvoiFin > 0 || numMesure == scene.Partition.NbMesures())
+        barre(xFin - 3);
+    if (mesure.RenvoiFin > 0)
+        points(xFin - 7);
+    if (mesure.RenvoiFin > 1) {
+        // The count ends where the next bar's number starts.
+        const cPolice& police = polices.Renvois;
+        const QString compte = QString::number(mesure.RenvoiFin) + "x";
+        const int fin = xFin - polices.Numeros.Largeur(QString::number(numMesure + 1)) / 2 - 3;
+        Crayon(police.Couleur()).Texte(police, fin - police.Largeur(compte), yHaut - 14, compte);
+    }
+}
+
+void cDessinMesure::DessinerFinAlternative() const
+{
+    const int premiere = scene.Partition.NumeroFinAlternative(numMesure);
+    QString libelle = QString::number(premiere);
+    if (premiere != mesure.Repetition)
+        libelle += " " + scene.Textes.Traduire("Repet-A") + " " + QString::number(mesure.Repetition);
+
+    const cCrayon crayon = Crayon(Qt::black);
+    crayon.Verticale(xDebut, 3, 21);
+    crayon.Horizontale(xDebut, xDebut + 38, 3);
+    crayon.Texte(polices.Fins, xDebut + 4, 20 - polices.Fins.Hauteur(), libelle);
+}
+
+void cDessinMesure::DessinerTemps(int numAccord) const
+{
+    const cAccord& accord = cellule.Accords[numAccord];
+    const int x = xAccords[numAccord];
+
+    if (MontreRythme(numAccord))
+        DessinerRythme(numAccord);
+    if (enLecture && EstAccordEnCours(numAccord) && scene.Config.NoteFollowingTriangle) {
+        const QPolygon triangle({{-4, 8}, {0, 4}, {4, 8}, {-4, 8}});
+        Crayon(VersQColor(param.ColSelect)).Ligne(triangle.translated(x, yRythme));
+    }
+    for (int corde = 1; corde <= nbCordes; ++corde)
+        DessinerNote(numAccord, corde);
+    if (accord.EstSilence())
+        DessinerSilence(numAccord);
+
+    if (accord.Texte && param.AffTxt)
+        Encre(polices.Textes.Couleur())
+            .Texte(polices.Textes, x - 3, yHaut - param.EspTexte - 6, platform::fromWindows1252(accord.Texte->Texte));
+    if (accord.Diagramme)
+        DessinerAccord(accord.Diagramme->Accord, x);
+    if (accord.Effets && param.AffEff)
+        DessinerEffetsAccord(numAccord);
+    if (accord.TableMix)
+        Crayon(Qt::red).Bloc(x - 2, yHaut - 20, x + 2, yHaut - 16);
+}
+
+void cDessinMesure::DessinerAccord(const TDiagrammeAccord& diagramme, int x) const
+{
+    if (param.AffDiag && (!diagramme.EstPerso() || diagramme.ADesFrettes())) {
+        const int y = yHaut - param.EspDiagAc - (param.TypeDiag == TTailleDiagramme::Petit ? 28 : 26);
+        DessinerDiagramme(peintre, diagramme, param.TypeDiag, {x - 13, y}, param.AffChordsName,
+                          Encre(param.ColDiag).Couleur());
+    } else if (param.AffChordsName) {
+        Encre(polices.Accords.Couleur())
+            .Texte(polices.Accords, x - 3, yHaut - param.EspNomAc - 7, platform::fromWindows1252(diagramme.Nom));
+    }
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "display/layout/uLigatures.h"
+#include "display/screen/uDessinPartition.h"
+
+/// Draws one cell of a system. Beats and strings are given by their numbers.
+class cDessinMesure {
+public:
+    cDessinMesure(QPainter& peintre, const TScene& scene, int numMesure, int numPiste, int gauche);
+
+    void DessinerMesure() const;
+
+private:
+    /// A colour of the settings; a cell that does not fill its bar, or overfills it, is drawn in the warning colour.
+    cCrayon Encre(const QColor& couleur) const;
+    cCrayon Encre(TCouleur couleur) const { return Encre(VersQColor(couleur)); }
+    /// A colour that stays as it is.
+    cCrayon Crayon(const QColor& couleur) const { return {peintre, couleur}; }
+    int Y(int corde) const { return yHaut + (corde - 1) * param.EspLignes; }
+    TPositionCurseur Position(int numAccord, int corde) const { return {numPiste, numMesure, numAccord, corde}; }
+    bool EstAccordEnCours(int numAccord) const;
+    /// The beat is being played, and the settings ask to show that in colour.
+    bool EstAllume(int numAccord) const;
+    bool MontreRythme(int numAccord) const;
+
+    // ---- The bar and what stands above its beats (uDessinMesure.cpp)
+    void DessinerSignature() const;
+    void DessinerBarres() const;
+    void DessinerFinAlternative() const;
+    void DessinerTemps(int numAccord) const;
+    void DessinerAccord(const TDiagrammeAccord& diagramme, int x) const;
+
+    // ---- Fret numbers (uDessinNotes.cpp)
+    void DessinerNote(int numAccord, int corde) const;
+    void DessinerFond(int numAccord, int corde, QSize taille, bool ecrite) const;
+    cCrayon EncreNote(int numAccord, const cNote& note) const;
+    const cPolice& PoliceNote(const cNote& note) const;
+    int DemiLargeur(const cNote& note) const;
+    void DessinerLiaison(int numAccord, const TPositionCurseur& precedente) const;
+    void DessinerEffetsNote(int numAccord, int corde, int demiLargeur) const;
+    std::optional<int> AttaqueSuivante(int numAccord, int corde) const;
+    void DessinerHammerPull(int numAccord, int corde, int demiLargeur) const;
+    void DessinerGlissement(int numAccord, int corde, int demiLargeur) const;
+    void DessinerGraceNote(const cEffet_Appogiature& appogiature, int droite, int y) const;
+    void DessinerEffetsAccord(int numAccord) const;
+
+    // ---- Under the staff (uDessinRythme.cpp)
+    void DessinerRythme(int numAccord) const;
+    void DessinerSilence(int numAccord) const;
+    void DessinerTriolets() const;
+
+    QPainter& peintre;
+    const TScene& scene;
+    const TParamEcran& param;
+    const TPolicesEcran& polices;
+    const int numMesure;
+    const int numPiste;
+    const int gauche;
+    const cMesure& mesure;
+    const cMesurePiste& cellule;
+    const int nbCordes;
+    const bool enLecture;
+    const bool courante;
+    const bool fausse;
+    const int xDebut;
+    const int xFin;
+    const int yHaut;
+    const int yBas;
+    const int yRythme;
+    const TListe<TLigature> ligatures;
+    TListe<int> xAccords;
+};

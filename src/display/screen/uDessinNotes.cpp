@@ -1,0 +1,201 @@
+// Fret numbers, the edit cursor, and where the signs of the effects go.
+
+#include "display/screen/uDessinMesure.h"
+
+#include "display/screen/uGlyphes.h"
+#include "score/model/uArrondi.h"
+
+namespace {
+
+/// An empty string is as wide as a digit, for the cursor's sake.
+const QString Blancs = QStringLiteral("  ");
+
+QString Texte(const cNote& note)
+{
+    return QString::fromStdString(TexteFrette(note));
+}
+
+/// From nearly white for the softest note to black for the loudest.
+QColor Nuance(TDynamique dynamique)
+{
+    const int niveau = static_cast<int>(dynamique);
+    const int gris = 255 - Arrondir(255 * std::max(3, niveau * niveau) / 64.0);
+    return {gris, gris, gris};
+}
+
+/// The letters of the beat effects that have no sign.
+QString LettresHarmoniques(const cEffets_Accord& effets)
+{
+    if (effets.FadeIn)
+        return "<";
+    if (effets.HarmoniqueArtificielle)
+        return "A.H.";
+    return effets.HarmoniqueNaturelle ? "H" : "";
+}
+
+} // namespace
+
+const cPolice& cDessinMesure::PoliceNote(const cNote& note) const
+{
+    return note.Fantome || note.Type == TTypeNote::Liee ? polices.NotesMaigres : polices.Notes;
+}
+
+int cDessinMesure::DemiLargeur(const cNote& note) const
+{
+    return (PoliceNote(note).Largeur(Texte(note)) + 1) / 2;
+}
+
+cCrayon cDessinMesure::EncreNote(int numAccord, const cNote& note) const
+{
+    if (EstAllume(numAccord))
+        return Crayon(Qt::red);
+    return scene.Config.ShowDynamic ? Crayon(Nuance(note.Dynamique)) : Encre(polices.Notes.Couleur());
+}
+
+void cDessinMesure::DessinerNote(int numAccord, int corde) const
+{
+    const cNote& note = cellule.Accords[numAccord].Notes[corde];
+    if (note.EstVide() && !note.Effets && !EstAccordEnCours(numAccord))
+        return;
+
+    QString texte = Texte(note);
+    if (note.Type == TTypeNote::Liee) {
+        const auto precedente = scene.Partition.NoteNonVidePrecedente(Position(numAccord, corde));
+        if (precedente && scene.Partition.Note(*precedente).Type != TTypeNote::Morte)
+            DessinerLiaison(numAccord, *precedente);
+        else
+            texte = "L";
+    }
+
+    const cPolice& police = PoliceNote(note);
+    const QSize taille(police.Largeur(texte.isEmpty() ? Blancs : texte), police.Hauteur());
+    const int demiLargeur = (taille.width() + 1) / 2;
+    DessinerFond(numAccord, corde, taille, !texte.isEmpty());
+    if (!texte.isEmpty()) {
+        if (scene.Config.ShowLetRingNotes && note.Effets.OuVide().LetRing)
+            texte += "..";
+        EncreNote(numAccord, note)
+            .Texte(police, xAccords[numAccord] - demiLargeur, Y(corde) - taille.height() / 2 + 1, texte);
+    }
+    if (note.Effets)
+        DessinerEffetsNote(numAccord, corde, demiLargeur);
+}
+
+/// The cursor's box, or else a gap in the string and in the stem for the text to stand in.
+void cDessinMesure::DessinerFond(int numAccord, int corde, QSize taille, bool ecrite) const
+{
+    const int x = xAccords[numAccord];
+    const int y = Y(corde);
+    const int debut = x - (taille.width() + 1) / 2 - 2;
+    const int fin = debut + taille.width() + 4;
+    const int cordeCurseur = EstAccordEnCours(numAccord) && !enLecture ? scene.Partition.Curseur().NumCorde : -1;
+    const cCrayon gomme = Crayon(VersQColor(param.ColBackG));
+
+    if (corde == cordeCurseur) {
+        const int haut = y - taille.height() / 2 + 2;
+        const int bas = y + taille.height() / 2;
+        Crayon(Qt::black).Bloc(debut, haut, fin, bas);
+        (scene.Partition.DeuxiemeChiffre ? gomme : Crayon(Qt::yellow)).Bloc(debut + 1, haut + 1, fin - 1, bas - 1);
+    } else if (ecrite) {
+        gomme.Horizontale(debut, fin, y);
+        // A cursor on the string above keeps its lower edge.
+        gomme.Verticale(x - 1, corde - 1 == cordeCurseur ? y - 2 : y - 5, y + 7);
+    }
+}
+
+void cDessinMesure::DessinerLiaison(int numAccord, const TPositionCurseur& precedente) const
+{
+    const cMiseEnPage& miseEnPage = scene.MiseEnPage;
+    if (miseEnPage.Mesures()[precedente.NumMesure].Ligne != miseEnPage.Mesures()[numMesure].Ligne)
+        return;
+    const int depart = precedente.NumMesure == numMesure
+                           ? xAccords[precedente.NumAccord]
+                           : miseEnPage.XAccords(precedente.NumMesure, numPiste)[precedente.NumAccord] - gauche;
+    DessinerArc(Encre(param.ColRythm), depart + DemiLargeur(scene.Partition.Note(precedente)), xAccords[numAccord] - 1,
+                Y(precedente.NumCorde) + 5, 3);
+}
+
+void cDessinMesure::DessinerEffetsNote(int numAccord, int corde, int demiLargeur) const
+{
+    const cEffets_Note& effets = *cellule.Accords[numAccord].Notes[corde].Effets;
+    const int x = xAccords[numAccord];
+    if (effets.Bend && param.AffEff)
+        DessinerBend(Encre(param.ColEff), polices, *effets.Bend, {x + demiLargeur + 1, Y(corde) - 11});
+    if (effets.Hammer && param.AffEff)
+        DessinerHammerPull(numAccord, corde, demiLargeur);
+    if (effets.Glisse && param.AffEff)
+        DessinerGlissement(numAccord, corde, demiLargeur);
+    if (effets.Appogiature)
+        DessinerGraceNote(*effets.Appogiature, x - demiLargeur, Y(corde));
+}
+
+std::optional<int> cDessinMesure::AttaqueSuivante(int numAccord, int corde) const
+{
+    while (++numAccord <= cellule.NbAccords())
+        if (cellule.Accords[numAccord].Notes[corde].EstAttaquee())
+            return numAccord;
+    return std::nullopt;
+}
+
+void cDessinMesure::DessinerHammerPull(int numAccord, int corde, int demiLargeur) const
+{
+    const int x = xAccords[numAccord];
+    const auto suivante = AttaqueSuivante(numAccord, corde);
+    const int arrivee = suivante ? xAccords[*suivante] - DemiLargeur(cellule.Accords[*suivante].Notes[corde]) : x + 20;
+    DessinerArc(Encre(param.ColEff), x + demiLargeur - 3, arrivee + 1, Y(corde) - 5, -3);
+}
+
+void cDessinMesure::DessinerGlissement(int numAccord, int corde, int demiLargeur) const
+{
+    const cCrayon crayon = Encre(param.ColEff);
+    const int debut = xAccords[numAccord] + demiLargeur + 1;
+    const int y = Y(corde);
+    const auto suivante = AttaqueSuivante(numAccord, corde);
+    if (!suivante) {
+        crayon.Horizontale(debut, xAccords[numAccord] + 17, y - 3);
+        return;
+    }
+
+    const cPartition& partition = scene.Partition;
+    std::optional<TPositionCurseur> depart = Position(numAccord, corde);
+    if (partition.Note(*depart).Type == TTypeNote::Liee)
+        depart = partition.NoteAttaqueePrecedente(*depart);
+    const auto frette = [](const cNote& note) { return note.Type == TTypeNote::Morte ? 0 : note.Frette; };
+    const cNote& arrivee = cellule.Accords[*suivante].Notes[corde];
+    const int montee = depart && frette(arrivee) < frette(partition.Note(*depart)) ? -2 : 2;
+    crayon.Ligne({QPoint(debut, y + montee), QPoint(xAccords[*suivante] - DemiLargeur(arrivee) - 3, y - montee)});
+}
+
+void cDessinMesure::DessinerGraceNote(const cEffet_Appogiature& appogiature, int droite, int y) const
+{
+    QString texte = appogiature.EstMorte() ? "x" : QString::number(appogiature.Frette);
+    if (appogiature.Dynamique <= TDynamique::mp)
+        texte = "(" + texte + ")";
+    const int largeur = polices.Petite.Largeur(texte);
+    const int x = droite - 4 - largeur - (appogiature.Duree - 1);
+    Crayon(VersQColor(param.ColBackG)).Horizontale(x - 1, x + largeur + 1, y);
+    Encre(polices.Notes.Couleur()).Texte(polices.Petite, x, y - 5, texte);
+}
+
+void cDessinMesure::DessinerEffetsAccord(int numAccord) const
+{
+    const cEffets_Accord& effets = *cellule.Accords[numAccord].Effets;
+    const cCrayon crayon = Encre(param.ColEff);
+    const int x = xAccords[numAccord];
+    const auto place = numAccord < cellule.NbAccords() ? std::optional(xAccords[numAccord + 1] - x) : std::nullopt;
+
+    if (effets.Vibrato)
+        DessinerOnde(crayon, OndeVibrato, {x, yHaut - 10}, place);
+    if (effets.TremoloBar)
+        DessinerOnde(crayon, OndeTremoloBar, {x, yHaut - 10}, place);
+    if (const QString lettres = LettresHarmoniques(effets); !lettres.isEmpty())
+        crayon.TexteCentre(polices.Petite, x, yHaut - 15, lettres);
+    if (effets.TapSlapPop != TTapSlapPop::Aucun)
+        crayon.Texte(polices.Petite, x - 3, yHaut - 14, QChar(u"TSP"[static_cast<int>(effets.TapSlapPop) - 1]));
+    if (effets.CoupVB > 0)
+        DessinerTremoloBarre(crayon, polices, effets.CoupVB, {x, yHaut - 9});
+    if (effets.BrushUp > 0)
+        DessinerBrush(crayon, x + 10, yBas - 2, yHaut + 2);
+    if (effets.BrushDown > 0)
+        DessinerBrush(crayon, x + 10, yHaut + 2, yBas - 2);
+}
