@@ -1,5 +1,7 @@
 #include "shell/Main.h"
 
+#include "display/screen/uAffichage.h"
+#include "display/screen/uOrchestre.h"
 #include "platform/Text.h"
 #include "settings/uConfig.h"
 #include "settings/uTextes.h"
@@ -7,6 +9,7 @@
 #include "shell/window/uClavier.h"
 #include "shell/window/uEtatActions.h"
 #include "shell/window/uPanneaux.h"
+#include "shell/window/uSouris.h"
 #include "widgets/uIcones.h"
 
 #include <QAction>
@@ -22,6 +25,11 @@ TMainForm::TMainForm(cConfig& configuration, cTextes& textes)
     Edit_Invisible = CreerRecepteurClavier(*this);
     panneaux = new cPanneaux;
     setCentralWidget(panneaux);
+    affichage = new cAffichage(PartitionCourante, Configuration, Textes);
+    orchestre = new cOrchestre(PartitionCourante);
+    panneaux->PlacerPartition(affichage);
+    panneaux->PlacerOrchestre(orchestre);
+    BrancherSouris(*this);
 
     PartitionCourante.Observer(this);
     PartitionCourante.Remplacer(PartitionCourante);
@@ -91,6 +99,11 @@ void TMainForm::RendreClavier()
     Edit_Invisible->setFocus();
 }
 
+void TMainForm::wheelEvent(QWheelEvent* evenement)
+{
+    TournerMolette(*this, *evenement);
+}
+
 void TMainForm::PartitionChangee(TChangement changement)
 {
     using enum TChangement;
@@ -98,6 +111,8 @@ void TMainForm::PartitionChangee(TChangement changement)
     // The playback engine.
 
     // The score view and the overview.
+    affichage->Rafraichir(changement, EnLecture());
+    orchestre->Rafraichir(changement);
 
     // The mixer.
 

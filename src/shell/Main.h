@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 
+class cAffichage;
+class cOrchestre;
 class cPanneaux;
 class cTextes;
 struct cConfig;
@@ -56,6 +58,8 @@ public:
     // ---- The parts of the window
 
     cPanneaux& Panneaux() const { return *panneaux; }
+    cAffichage& Affichage() const { return *affichage; }
+    cOrchestre& Orchestre() const { return *orchestre; }
 
     void AfficherTitre();
 
@@ -63,8 +67,11 @@ private:
     void CreerActions();
     void Lancer(const TCommande& commande);
     void PartitionChangee(TChangement changement) override;
+    void wheelEvent(QWheelEvent* evenement) override;
 
     std::vector<QAction*> actions;
     cPanneaux* panneaux = nullptr;
+    cAffichage* affichage = nullptr;
+    cOrchestre* orchestre = nullptr;
     QWidget* Edit_Invisible = nullptr;
 };

@@ -1,0 +1,64 @@
+#include "shell/window/uSouris.h"
+
+#include "display/screen/uAffichage.h"
+#include "display/screen/uOrchestre.h"
+
+#include <QWheelEvent>
+
+namespace {
+
+void ClicPartition(TMainForm& fenetre, const TClicPartition& clic)
+{
+    cPartition& partition = fenetre.PartitionCourante;
+    const bool enLecture = fenetre.EnLecture();
+    fenetre.RendreClavier();
+    if (clic.HorsMesures && enLecture)
+        return;
+
+    const bool surAccordVide = partition.Accord(clic.Position).EstVide();
+    fenetre.DeplacerEnLecture([&] {
+        const cPartition::cAvisGroupe groupe(partition);
+        if (!surAccordVide)
+            partition.QuitterAccordVide();
+        partition.RestaurerCurseur(clic.Position);
+    });
+    if (clic.HorsMesures && !surAccordVide)
+        partition.Deplacer(TCible::Accord, TSens::Suivant);
+    else if (clic.AuDessus && !enLecture && partition.AccordEnCours().Diagramme)
+        fenetre.Executer(TAction::Accord_Diagramme);
+}
+
+void SelectionnerCase(TMainForm& fenetre, int numMesure, int numPiste)
+{
+    cPartition& partition = fenetre.PartitionCourante;
+    fenetre.RendreClavier();
+    fenetre.DeplacerEnLecture([&] {
+        const cPartition::cAvisGroupe groupe(partition);
+        if (fenetre.Affichage().Vue().Multipiste && !std::exchange(partition.Pistes[numPiste].Visible, true))
+            partition.Signaler(TChangement::Pistes);
+        partition.AllerCellule(numMesure, numPiste);
+    });
+}
+
+} // namespace
+
+void BrancherSouris(TMainForm& fenetre)
+{
+    QObject::connect(&fenetre.Affichage(), &cAffichage::ClicPartition, &fenetre,
+                     [&fenetre](const TClicPartition& clic) { ClicPartition(fenetre, clic); });
+    QObject::connect(&fenetre.Affichage(), &cAffichage::DoubleClic, &fenetre,
+                     [&fenetre] { fenetre.Executer(TAction::Edition_Inserer_MixTableChange); });
+    QObject::connect(&fenetre.Orchestre(), &cOrchestre::CaseCliquee, &fenetre,
+                     [&fenetre](int numMesure, int numPiste) { SelectionnerCase(fenetre, numMesure, numPiste); });
+}
+
+void TournerMolette(TMainForm& fenetre, QWheelEvent& evenement)
+{
+    // The overview is as high as the bottom panel.
+    cOrchestre& orchestre = fenetre.Orchestre();
+    const int y = orchestre.mapFrom(&fenetre, evenement.position().toPoint()).y();
+    if (y >= 0 && y < orchestre.height())
+        orchestre.Molette(evenement);
+    else
+        fenetre.Affichage().Molette(evenement);
+}
