@@ -28,7 +28,9 @@ struct MidiMessage {
     /// Holds the data to 0..127: a larger byte would be read as the next status.
     static constexpr MidiMessage make(MidiKind kind, int channel, int data1, int data2 = 0)
     {
-        const auto held = [](int value) { return static_cast<std::uint8_t>(value < 0 ? 0 : value > 127 ? 127 : value); };
+        const auto held = [](int value) {
+            return static_cast<std::uint8_t>(value < 0 ? 0 : value > 127 ? 127 : value);
+        };
         return {static_cast<std::uint8_t>(static_cast<int>(kind) + channel - 1), held(data1), held(data2)};
     }
 

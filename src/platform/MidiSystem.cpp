@@ -57,8 +57,8 @@ public:
 
     explicit PortOutput(RtMidi::Api api) : out(api, clientName)
     {
-        out.setErrorCallback([](RtMidiError::Type, const std::string&, void* flag) { *static_cast<bool*>(flag) = true; },
-                             &failed);
+        out.setErrorCallback(
+            [](RtMidiError::Type, const std::string&, void* flag) { *static_cast<bool*>(flag) = true; }, &failed);
     }
 
     std::vector<std::string> ports()

@@ -24,14 +24,38 @@ void askForPunctuality()
 
 class ThreadedClock : public MidiClock {
 public:
-    void start(double position) override { reschedule([&] { schedule.start(position); }); }
-    void stop() override { sleeper.locked([&] { schedule.stop(); }); }
-    double position() const override { return sleeper.locked([&] { return schedule.position(); }); }
-    bool drained() const override { return sleeper.locked([&] { return schedule.drained(); }); }
-    void setTempo(double tempo) override { reschedule([&] { schedule.setTempo(tempo); }); }
-    void setSpeed(double factor) override { reschedule([&] { schedule.setSpeed(factor); }); }
-    void put(MidiOutput& output, TimedMidiMessage event) override { reschedule([&] { schedule.put(output, event); }); }
-    void putTempo(double tick, double tempo) override { reschedule([&] { schedule.putTempo(tick, tempo); }); }
+    void start(double position) override
+    {
+        reschedule([&] { schedule.start(position); });
+    }
+    void stop() override
+    {
+        sleeper.locked([&] { schedule.stop(); });
+    }
+    double position() const override
+    {
+        return sleeper.locked([&] { return schedule.position(); });
+    }
+    bool drained() const override
+    {
+        return sleeper.locked([&] { return schedule.drained(); });
+    }
+    void setTempo(double tempo) override
+    {
+        reschedule([&] { schedule.setTempo(tempo); });
+    }
+    void setSpeed(double factor) override
+    {
+        reschedule([&] { schedule.setSpeed(factor); });
+    }
+    void put(MidiOutput& output, TimedMidiMessage event) override
+    {
+        reschedule([&] { schedule.put(output, event); });
+    }
+    void putTempo(double tick, double tempo) override
+    {
+        reschedule([&] { schedule.putTempo(tick, tempo); });
+    }
     void sendNow(MidiOutput& output, MidiMessage message) override
     {
         sleeper.locked([&] { schedule.sendNow(output, message); });

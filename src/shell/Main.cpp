@@ -2,6 +2,7 @@
 
 #include "display/screen/uAffichage.h"
 #include "display/screen/uOrchestre.h"
+#include "midi/engine/uMidi.h"
 #include "platform/Text.h"
 #include "settings/uConfig.h"
 #include "settings/uTextes.h"
@@ -15,10 +16,11 @@
 #include <QAction>
 #include <QFile>
 
-TMainForm::TMainForm(cConfig& configuration, cTextes& textes)
+TMainForm::TMainForm(cConfig& configuration, cTextes& textes, std::unique_ptr<platform::MidiSystem> systemeMidi)
     : Configuration(configuration), Textes(textes),
       PartitionCourante(
-          cPartition::Nouvelle(configuration.Informations, platform::toWindows1252(textes.Traduire("Gene-Piste"))))
+          cPartition::Nouvelle(configuration.Informations, platform::toWindows1252(textes.Traduire("Gene-Piste")))),
+      midi(std::make_unique<cMidi>(PartitionCourante, configuration, textes, std::move(systemeMidi)))
 {
     setObjectName("MainForm");
     CreerActions();
@@ -30,6 +32,7 @@ TMainForm::TMainForm(cConfig& configuration, cTextes& textes)
     panneaux->PlacerPartition(affichage);
     panneaux->PlacerOrchestre(orchestre);
     BrancherSouris(*this);
+    BrancherLecture();
 
     PartitionCourante.Observer(this);
     PartitionCourante.Remplacer(PartitionCourante);
@@ -38,6 +41,7 @@ TMainForm::TMainForm(cConfig& configuration, cTextes& textes)
 TMainForm::~TMainForm()
 {
     PartitionCourante.Observer(nullptr);
+    midi->Observer(nullptr);
     // The views refer to the score, so they go before it.
     delete panneaux;
 }
@@ -108,7 +112,9 @@ void TMainForm::PartitionChangee(TChangement changement)
 {
     using enum TChangement;
 
-    // The playback engine.
+    // The playback engine. What it does to the cursor in return is told once everybody has heard of this change.
+    const cPartition::cAvisGroupe groupe(PartitionCourante);
+    midi->PartitionChangee(changement);
 
     // The score view and the overview.
     affichage->Rafraichir(changement, EnLecture());

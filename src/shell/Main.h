@@ -1,5 +1,7 @@
 #pragma once
 
+#include "midi/engine/uObservateurMidi.h"
+#include "platform/MidiSystem.h"
 #include "score/model/uPartition.h"
 #include "shell/commands/uActions.h"
 
@@ -8,6 +10,7 @@
 #include <memory>
 
 class cAffichage;
+class cMidi;
 class cOrchestre;
 class cPanneaux;
 class cTextes;
@@ -17,12 +20,13 @@ struct TCommande;
 /// The main window. It owns the score and all that shows or plays it, runs the commands, and does the one refresh.
 ///
 /// The commands are free functions on it, in commands/; its menus, bars and panels are the units of window/.
-class TMainForm : public QMainWindow, private cObservateurPartition {
+class TMainForm : public QMainWindow, private cObservateurPartition, private cObservateurMidi {
     Q_OBJECT
 
 public:
     /// The settings and the texts outlive the window.
-    TMainForm(cConfig& configuration, cTextes& textes);
+    TMainForm(cConfig& configuration, cTextes& textes,
+              std::unique_ptr<platform::MidiSystem> systemeMidi = platform::makeMidiSystem());
     ~TMainForm() override;
 
     cConfig& Configuration;
@@ -48,6 +52,10 @@ public:
 
     // ---- Playback, as far as every command needs it (MainLecture.cpp)
 
+    cMidi& Midi() const { return *midi; }
+    /// What the play button and the space bar do: the last play action used.
+    TAction ActionLecture = TAction::Lecture_JouerPosEC;
+
     bool EnLecture() const;
     void ArreterLecture();
     /// Sounds the beat under the cursor, when the user wants to hear what is entered.
@@ -69,6 +77,12 @@ private:
     void PartitionChangee(TChangement changement) override;
     void wheelEvent(QWheelEvent* evenement) override;
 
+    void BrancherLecture();
+    void LectureChangee() override;
+    void TempoEffectifChange() override;
+    void PortInaccessible(const QString& peripherique) override;
+
+    std::unique_ptr<cMidi> midi;
     std::vector<QAction*> actions;
     cPanneaux* panneaux = nullptr;
     cAffichage* affichage = nullptr;

@@ -1,17 +1,71 @@
 // The main window's link to the playback engine.
 
+#include "midi/engine/uMidi.h"
+#include "settings/uConfig.h"
+#include "settings/uRoutines.h"
+#include "settings/uTextes.h"
 #include "shell/Main.h"
+#include "shell/window/uEtatActions.h"
+#include "widgets/DlgMyMsg.h"
+
+#include <QAction>
+#include <QApplication>
+
+void TMainForm::BrancherLecture()
+{
+    midi->Observer(this);
+    Action(TAction::Lecture_Metronome)->setChecked(Configuration.Metronome);
+    Action(TAction::Lecture_CountDown)->setChecked(Configuration.CountDown);
+    Action(TAction::Lecture_JouerPendantSaisie)->setChecked(Configuration.JouerPendantSaisie);
+
+    // Another program may want the devices.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState etat) {
+        if (etat != Qt::ApplicationActive && !EnLecture())
+            midi->FermerPorts();
+    });
+}
 
 bool TMainForm::EnLecture() const
 {
-    return false;
+    return midi->EnLecture();
 }
 
-void TMainForm::ArreterLecture() {}
+void TMainForm::ArreterLecture()
+{
+    if (EnLecture())
+        midi->Arreter();
+}
 
-void TMainForm::JouerAccord() {}
+void TMainForm::JouerAccord()
+{
+    midi->JouerAccord();
+}
 
 void TMainForm::DeplacerEnLecture(const std::function<void()>& deplacement)
 {
+    const cPartition::cAvisGroupe groupe(PartitionCourante);
+    midi->Suspendre();
     deplacement();
+    midi->Reprendre();
+}
+
+void TMainForm::LectureChangee()
+{
+    ActiverEdition(*this, !EnLecture());
+    AfficherTitre();
+    // The cursor and its bar are drawn differently while the score plays.
+    PartitionCourante.Signaler(TChangement::Curseur);
+}
+
+void TMainForm::TempoEffectifChange()
+{
+    AfficherTitre();
+}
+
+void TMainForm::PortInaccessible(const QString& peripherique)
+{
+    QWidget* dialogue = QApplication::activeModalWidget();
+    MsgErreur(dialogue ? dialogue : this, Textes,
+              RemplacerTexte(Textes.Traduire("Gene-FermerAutreLogMIDI1"), "%s", peripherique) + Paragraphe +
+                  Textes.Traduire("Gene-FermerAutreLogMIDI2"));
 }

@@ -29,7 +29,9 @@ cConfig install(const fs::path& folder)
 
 } // namespace
 
-Editor::Editor() : folder(platform::toPath(temporary.path())), config(install(folder)), window(config, texts)
+Editor::Editor()
+    : folder(platform::toPath(temporary.path())), config(install(folder)),
+      window(config, texts, std::unique_ptr<FakeMidi>(&sound))
 {
     window.resize(1200, 700);
     window.show();

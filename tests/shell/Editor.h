@@ -3,6 +3,7 @@
 #include "settings/uConfig.h"
 #include "settings/uTextes.h"
 #include "shell/Main.h"
+#include "support/FakeMidi.h"
 #include "support/Scores.h"
 #include "support/Windows.h"
 
@@ -41,6 +42,8 @@ protected:
     cConfig config;
     cTextes texts;
     User user;
+    /// The window owns it. Playback goes on only as far as the test advances it.
+    FakeMidi& sound = *new FakeMidi;
     TMainForm window;
     cPartition& score = window.PartitionCourante;
 };

@@ -21,7 +21,8 @@ TEvenements Egrener(int canal, const std::vector<int>& hauteurs, int duree)
     for (const int hauteur : hauteurs) {
         if (hauteur >= 0 && hauteur <= MaxValeurMidi) {
             evenements.push_back({temps, MidiMessage::make(MidiKind::NoteOn, canal, hauteur, MaxValeurMidi)});
-            evenements.push_back({temps + duree, MidiMessage::make(MidiKind::NoteOff, canal, hauteur, VelociteRelache)});
+            evenements.push_back(
+                {temps + duree, MidiMessage::make(MidiKind::NoteOff, canal, hauteur, VelociteRelache)});
         }
         temps += TicksParNoire;
     }

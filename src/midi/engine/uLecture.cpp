@@ -133,7 +133,7 @@ void cLecture::NoterReglage(const TReglagesPiste& piste, TReglageMix reglage, in
 {
     if (!MemesPistes())
         return;
-    for (int numPiste = 1; cRenduPiste& rendu : rendus) {
+    for (int numPiste = 1; cRenduPiste & rendu : rendus) {
         const cPiste& rendue = partition.Pistes[numPiste++];
         if (rendue.Port == piste.Port && rendue.Canal == piste.Canal)
             rendu.Valeurs[reglage] = valeur;

@@ -113,7 +113,8 @@ double cMidi::TicksParSeconde() const
 void cMidi::EnvoyerJusqua(double position)
 {
     // However absurd the tempo, one step renders only a few bars.
-    const double limite = position + std::clamp<double>(AvanceMinimale * TicksParSeconde(), TicksParNoire, 16 * TicksParNoire);
+    const double limite =
+        position + std::clamp<double>(AvanceMinimale * TicksParSeconde(), TicksParNoire, 16 * TicksParNoire);
     lecture->PreparerJusqua(limite, Boucle);
     lecture->PileTempo.ExtraireJusqua(limite, [&](const cEvtTempo& evt) {
         horloge.putTempo(evt.Temps, evt.Tempo);
@@ -179,6 +180,7 @@ void cMidi::Arreter()
     Taire();
     if (!lecture)
         return;
+    const cPartition::cAvisGroupe groupe(partition);
     lecture.reset();
     if (const auto sauve = std::exchange(curseurSauve, std::nullopt))
         partition.RestaurerCurseur(*sauve);

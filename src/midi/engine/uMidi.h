@@ -1,5 +1,6 @@
 #pragma once
 
+#include "midi/engine/uObservateurMidi.h"
 #include "midi/engine/uPile.h"
 #include "midi/engine/uPorts.h"
 #include "score/model/uPartition.h"
@@ -7,18 +8,6 @@
 struct cConfig;
 struct TModeLecture;
 class cLecture;
-
-/// Hears what the engine does. The moves of the cursor come through the score's own observer.
-class cObservateurMidi {
-public:
-    virtual ~cObservateurMidi() = default;
-    /// `cMidi::EnLecture` changed. Short sounds are not reported.
-    virtual void LectureChangee() = 0;
-    /// `cMidi::TempoEffectif` changed.
-    virtual void TempoEffectifChange() = 0;
-    /// The device could not be opened; the engine goes on without it.
-    virtual void PortInaccessible(const QString& peripherique) = 0;
-};
 
 /// Loops over some bars, moving the tempo by `Pas` at each pass until it reaches `TempoFin`.
 struct TSpeedTrainer {

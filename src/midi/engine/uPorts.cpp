@@ -19,7 +19,8 @@ void cPatchInstrument::Charger(const std::filesystem::path& repertoire, const st
 {
     choisi = !nom.empty();
     instruments.reset();
-    const auto contenu = choisi ? platform::readFile(repertoire / std::string(nom).append(ExtensionPatch)) : std::nullopt;
+    const auto contenu =
+        choisi ? platform::readFile(repertoire / std::string(nom).append(ExtensionPatch)) : std::nullopt;
     if (!contenu)
         return;
     instruments.emplace();

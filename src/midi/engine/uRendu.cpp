@@ -155,7 +155,8 @@ void cRenduPiste::PreparerNote(const TAttaque& attaque)
     const int corde = attaque.Position.NumCorde;
     const int canal = attaque.SurCanalEffets || note.ABendOuGlisse() ? Piste().CanalEffets : Piste().Canal;
     const int hauteur = Hauteur(attaque, note.Frette);
-    const int velocite = std::exchange(legato[corde], false) ? Adoucir(Velocite(note.Dynamique)) : Velocite(note.Dynamique);
+    const int velocite =
+        std::exchange(legato[corde], false) ? Adoucir(Velocite(note.Dynamique)) : Velocite(note.Dynamique);
     const double debut = attaque.Temps + attaque.Retard;
     // The notes of a strum end together.
     const double fin =
@@ -259,7 +260,8 @@ double cRenduPiste::DecalageTrioletNote(const TPositionCurseur& position, double
 
 double cRenduPiste::DureeNote(const TPositionCurseur& position) const
 {
-    return partition.DureeSonore(position).Longueur + DecalageTrioletNote(position, partition.Note(position).Longueur());
+    return partition.DureeSonore(position).Longueur +
+           DecalageTrioletNote(position, partition.Note(position).Longueur());
 }
 
 double cRenduPiste::DureeAccord(TPositionCurseur position) const
@@ -287,8 +289,10 @@ cPile PreparerMetronome(const TSignature& mesure, double tempsBase, double debut
         const double temps = std::rint(tempsBase + clic * intervalle);
         const double force = clic == 0 && accentuer ? MaxValeurMidi : VelociteClic;
         const int velocite = Arrondir(force * volume / MaxValeurMixage);
-        pile.InsererEvt({temps, MidiMessage::make(MidiKind::NoteOn, CanalBatterie, Baguette, velocite), PisteMetronome});
-        pile.InsererEvt({temps + DureeClic, MidiMessage::make(MidiKind::NoteOff, CanalBatterie, Baguette, VelociteFinClic),
+        pile.InsererEvt(
+            {temps, MidiMessage::make(MidiKind::NoteOn, CanalBatterie, Baguette, velocite), PisteMetronome});
+        pile.InsererEvt({temps + DureeClic,
+                         MidiMessage::make(MidiKind::NoteOff, CanalBatterie, Baguette, VelociteFinClic),
                          PisteMetronome});
     }
     return pile;

@@ -8,4 +8,5 @@ struct cConfig;
 std::string OctetsMIDI(const cPartition& partition, const cConfig& config);
 
 /// False when the file could not be written; an older one is then left as it was.
-[[nodiscard]] bool ExporterMIDI(const cPartition& partition, const cConfig& config, const std::filesystem::path& chemin);
+[[nodiscard]] bool ExporterMIDI(const cPartition& partition, const cConfig& config,
+                                const std::filesystem::path& chemin);

@@ -3,6 +3,7 @@
 #include "shell/Main.h"
 #include "shell/commands/uCommandesAffichage.h"
 #include "shell/commands/uCommandesCurseur.h"
+#include "shell/commands/uCommandesMidi.h"
 #include "shell/commands/uCommandesSaisie.h"
 
 namespace {
@@ -45,9 +46,9 @@ const TCommande Table[] = {
     {Fichier_Import_MIDI, nullptr},
 
     // MIDI export and ports.
-    {Fichier_Export_MIDI, nullptr},
-    {Options_MIDISetup, nullptr},
-    {Options_CloseMidi, nullptr, ArreterDAbord},
+    {Fichier_Export_MIDI, ExporterEnMIDI},
+    {Options_MIDISetup, ConfigurerMIDI},
+    {Options_CloseMidi, FermerMIDI, ArreterDAbord},
 
     // Printing and preferences.
     {Fichier_Imprimer, nullptr, Libre, "Ctrl+P"},
@@ -106,20 +107,20 @@ const TCommande Table[] = {
     {Tools_PercussionAssistant, nullptr, Libre, "", ACocher},
 
     // Playback.
-    {Lecture_JouerPosEC, nullptr},
-    {Lecture_JouerDebut, nullptr},
-    {Lecture_JouerMesureEC, nullptr},
-    {Lecture_JouerMesureEC3, nullptr},
-    {Lecture_JouerMarker, nullptr},
+    {Lecture_JouerPosEC, Avec(Jouer, Lecture_JouerPosEC)},
+    {Lecture_JouerDebut, Avec(Jouer, Lecture_JouerDebut)},
+    {Lecture_JouerMesureEC, Avec(Jouer, Lecture_JouerMesureEC)},
+    {Lecture_JouerMesureEC3, JouerMesureDepuisMenu},
+    {Lecture_JouerMarker, JouerDepuisMarker},
     {Lecture_Stop, &TMainForm::ArreterLecture},
-    {Lecture_PasAPas_Ar, nullptr},
-    {Lecture_PasAPas_Av, nullptr},
-    {Lecture_RetourRapide, nullptr},
-    {Lecture_AvanceRapide, nullptr},
-    {Lecture_EnBoucle, nullptr, Libre, "", ACocher},
-    {Lecture_Metronome, nullptr, Libre, "", ACocher},
-    {Lecture_CountDown, nullptr, Libre, "", ACocher},
-    {Lecture_JouerPendantSaisie, nullptr, Libre, "", ACocher},
+    {Lecture_PasAPas_Ar, Avec(PasAPas, TSens::Precedent)},
+    {Lecture_PasAPas_Av, Avec(PasAPas, TSens::Suivant)},
+    {Lecture_RetourRapide, Avec(DeplacementRapide, TSens::Precedent)},
+    {Lecture_AvanceRapide, Avec(DeplacementRapide, TSens::Suivant)},
+    {Lecture_EnBoucle, AppliquerOptionsLecture, Libre, "", ACocher},
+    {Lecture_Metronome, AppliquerOptionsLecture, Libre, "", ACocher},
+    {Lecture_CountDown, AppliquerOptionsLecture, Libre, "", ACocher},
+    {Lecture_JouerPendantSaisie, AppliquerOptionsLecture, Libre, "", ACocher},
 
     // Moves.
     {Track_First, Avec(ChangerDePiste, TSens::Premier), Libre, "Ctrl+Shift+Up"},

@@ -107,7 +107,7 @@ void FormKeyDown(TMainForm& fenetre, const QKeyEvent& touche)
     else if (code == Qt::Key_Escape || (code == Qt::Key_Space && fenetre.EnLecture()))
         fenetre.Executer(TAction::Lecture_Stop);
     else if (code == Qt::Key_Space)
-        fenetre.Executer(TAction::Lecture_JouerPosEC);
+        fenetre.Executer(fenetre.ActionLecture);
     else if (modificateurs == Qt::NoModifier || modificateurs == Qt::ControlModifier)
         ToucheDEdition(fenetre, code, modificateurs == Qt::ControlModifier);
 }
