@@ -60,12 +60,12 @@ QToolButton* cBoutonsRepetition::CreerBouton(const char* nom, const char* icone,
 
 void cBoutonsRepetition::Top()
 {
-    switch (++compteurRepetition) {
-    case 2: minuterie.setInterval(cadence.Rapide); break;
-    case 11: minuterie.setInterval(cadence.TresRapide); break;
-    case 30: pasRepetition *= cadence.GrandPas; break;
-    default: break;
-    }
+    if (++compteurRepetition == cadence.NbPasLents)
+        minuterie.setInterval(cadence.Rapide);
+    else if (compteurRepetition == 11)
+        minuterie.setInterval(cadence.TresRapide);
+    else if (compteurRepetition == 30)
+        pasRepetition *= cadence.GrandPas;
     emit Repetition(pasRepetition);
 }
 

@@ -7,12 +7,13 @@
 class QLineEdit;
 class QToolButton;
 
-/// The pace of a held button. It waits 300 ms before each of its first two steps, then `Rapide` ms; from the twelfth
-/// step on `TresRapide` ms; from the thirtieth on, a step is worth `GrandPas` units.
+/// The pace of a held button. It waits 300 ms before each of its first `NbPasLents` steps, then `Rapide` ms; from the
+/// twelfth step on `TresRapide` ms; from the thirtieth on, a step is worth `GrandPas` units.
 struct TCadence {
     int Rapide = 100;
     int TresRapide = 50;
     int GrandPas = 3;
+    int NbPasLents = 2;
 };
 
 /// A steady pace that never speeds up.
