@@ -3,7 +3,10 @@
 #include "shell/Main.h"
 #include "shell/commands/uCommandesAffichage.h"
 #include "shell/commands/uCommandesCurseur.h"
+#include "shell/commands/uCommandesEffets.h"
+#include "shell/commands/uCommandesMesures.h"
 #include "shell/commands/uCommandesMidi.h"
+#include "shell/commands/uCommandesPistes.h"
 #include "shell/commands/uCommandesSaisie.h"
 
 namespace {
@@ -62,30 +65,30 @@ const TCommande Table[] = {
     {Mn_Aide_APropos, nullptr},
 
     // Information, bars, tracks and markers, through their dialogs.
-    {Fichier_Proprietes, nullptr, Libre, "F5"},
-    {Edition_Couper, nullptr, HorsLecture, "Ctrl+X"},
-    {Edition_Copier, nullptr, HorsLecture, "Ctrl+C"},
-    {Edition_Coller, nullptr, HorsLecture, "Ctrl+V"},
-    {Bar_Insert, nullptr, Libre, "Ctrl+Ins"},
-    {Bar_Clear, nullptr},
-    {Bar_GoTo, nullptr},
-    {Mesure_Signature, nullptr, HorsLecture},
-    {Mesure_Repet, nullptr, HorsLecture, "", ACocher},
-    {Mesure_RenvFin, nullptr, HorsLecture, "", ACocher},
-    {Track_Properties, nullptr, Libre, "F6"},
-    {Track_Insert, nullptr, Libre, "Ctrl+Shift+Ins"},
-    {Track_Remove, nullptr, Libre, "Ctrl+Shift+Del"},
-    {Marker_Ajouter, nullptr, Libre, "Shift+Ins"},
-    {Marker_Liste, nullptr},
+    {Fichier_Proprietes, ProprietesPartition, Libre, "F5"},
+    {Edition_Couper, CouperMesures, HorsLecture, "Ctrl+X"},
+    {Edition_Copier, CopierMesures, HorsLecture, "Ctrl+C"},
+    {Edition_Coller, CollerMesures, HorsLecture, "Ctrl+V"},
+    {Bar_Insert, InsererMesure, Libre, "Ctrl+Ins"},
+    {Bar_Clear, ViderMesures},
+    {Bar_GoTo, AllerAMesureDialogue},
+    {Mesure_Signature, ChangerSignature, HorsLecture},
+    {Mesure_Repet, ChangerRepetition, HorsLecture, "", ACocher},
+    {Mesure_RenvFin, ChangerRenvoiFin, HorsLecture, "", ACocher},
+    {Track_Properties, ProprietesPiste, Libre, "F6"},
+    {Track_Insert, AjouterPiste, Libre, "Ctrl+Shift+Ins"},
+    {Track_Remove, SupprimerPisteCourante, Libre, "Ctrl+Shift+Del"},
+    {Marker_Ajouter, AjouterMarkerDialogue, Libre, "Shift+Ins"},
+    {Marker_Liste, ListerMarkers},
 
     // Effects and attachments that have a dialog.
-    {EffetNote_BendType, nullptr, HorsLecture, "B", ACocher},
-    {EffetNote_Appogiature, nullptr, HorsLecture, "G", ACocher},
-    {EffetAccord_BrushUp, nullptr, HorsLecture, "Ctrl+D", ACocher},
-    {EffetAccord_BrushDown, nullptr, HorsLecture, "Ctrl+U", ACocher},
-    {EffetAccord_CoupVB, nullptr, HorsLecture, "", ACocher},
-    {Edition_Inserer_MixTableChange, nullptr, HorsLecture, "F10", ACocher},
-    {Accord_Texte, nullptr, HorsLecture, "T", ACocher},
+    {EffetNote_BendType, EffetBend, HorsLecture, "B", ACocher},
+    {EffetNote_Appogiature, EffetAppogiature, HorsLecture, "G", ACocher},
+    {EffetAccord_BrushUp, Avec(EffetBrush, TEffet::BrushUp), HorsLecture, "Ctrl+D", ACocher},
+    {EffetAccord_BrushDown, Avec(EffetBrush, TEffet::BrushDown), HorsLecture, "Ctrl+U", ACocher},
+    {EffetAccord_CoupVB, EffetCoupVB, HorsLecture, "", ACocher},
+    {Edition_Inserer_MixTableChange, ChangementTableMixage, HorsLecture, "F10", ACocher},
+    {Accord_Texte, EditerTexte, HorsLecture, "T", ACocher},
 
     // Chords.
     {Accord_Diagramme, nullptr, HorsLecture, "A", ACocher},

@@ -2,6 +2,7 @@
 
 #include "display/screen/uAffichage.h"
 #include "display/screen/uOrchestre.h"
+#include "shell/commands/uCommandesMesures.h"
 
 #include <QWheelEvent>
 
@@ -50,6 +51,8 @@ void BrancherSouris(TMainForm& fenetre)
                      [&fenetre] { fenetre.Executer(TAction::Edition_Inserer_MixTableChange); });
     QObject::connect(&fenetre.Orchestre(), &cOrchestre::CaseCliquee, &fenetre,
                      [&fenetre](int numMesure, int numPiste) { SelectionnerCase(fenetre, numMesure, numPiste); });
+    QObject::connect(&fenetre.Orchestre(), &cOrchestre::MarkerDemande, &fenetre,
+                     [&fenetre](int numMesure) { EditerMarker(fenetre, numMesure); });
 }
 
 void TournerMolette(TMainForm& fenetre, QWheelEvent& evenement)
