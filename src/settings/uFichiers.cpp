@@ -40,6 +40,7 @@ TOuverture LireFichier(const std::filesystem::path& chemin, cConfig& config, con
     if (EstAncienFichier(chemin)) {
         AjouterFichierRecent(config, chemin);
         partition->CheminFichier.replace_extension(".fw3");
+        partition->NomDeduit = true;
     }
     partition->Enregistree();
     return {std::move(*partition), std::nullopt};

@@ -68,8 +68,14 @@ bool ChangerLangue(cConfig& config, cTextes& textes, const std::string& nom)
     return true;
 }
 
+std::filesystem::path CheminFichierAide(const std::filesystem::path& repertoireProg, TLangueAide langue)
+{
+    const auto aide = std::ranges::find(Aides, langue, &TAide::Langue);
+    return aide == std::end(Aides) ? std::filesystem::path() : repertoireProg / aide->Fichier;
+}
+
 void ChoisirFichierAide(const cConfig& config, cTextes& textes)
 {
-    if (const auto aide = std::ranges::find(Aides, config.FichierAide, &TAide::Langue); aide != std::end(Aides))
-        textes.CheminAide = config.RepertoireProg / aide->Fichier;
+    if (config.FichierAide != TLangueAide::SelonPatch)
+        textes.CheminAide = CheminFichierAide(config.RepertoireProg, config.FichierAide);
 }

@@ -26,5 +26,8 @@ void ChargerLangue(cConfig& config, cTextes& textes);
 /// be read.
 bool ChangerLangue(cConfig& config, cTextes& textes, const std::string& nom);
 
+/// The help file of a language; empty for `SelonPatch`.
+std::filesystem::path CheminFichierAide(const std::filesystem::path& repertoireProg, TLangueAide langue);
+
 /// Points `CheminAide` at the help file of `FichierAide`.
 void ChoisirFichierAide(const cConfig& config, cTextes& textes);

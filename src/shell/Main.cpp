@@ -7,44 +7,18 @@
 #include "settings/uConfig.h"
 #include "settings/uTextes.h"
 #include "shell/commands/uCommandes.h"
-#include "shell/window/uClavier.h"
+#include "shell/window/uBarreEtat.h"
+#include "shell/window/uBarresOutils.h"
 #include "shell/window/uEtatActions.h"
+#include "shell/window/uMenus.h"
 #include "shell/window/uPanneaux.h"
 #include "shell/window/uSouris.h"
 #include "widgets/uIcones.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
-
-TMainForm::TMainForm(cConfig& configuration, cTextes& textes, std::unique_ptr<platform::MidiSystem> systemeMidi)
-    : Configuration(configuration), Textes(textes),
-      PartitionCourante(
-          cPartition::Nouvelle(configuration.Informations, platform::toWindows1252(textes.Traduire("Gene-Piste")))),
-      midi(std::make_unique<cMidi>(PartitionCourante, configuration, textes, std::move(systemeMidi)))
-{
-    setObjectName("MainForm");
-    CreerActions();
-    Edit_Invisible = CreerRecepteurClavier(*this);
-    panneaux = new cPanneaux;
-    setCentralWidget(panneaux);
-    affichage = new cAffichage(PartitionCourante, Configuration, Textes);
-    orchestre = new cOrchestre(PartitionCourante);
-    panneaux->PlacerPartition(affichage);
-    panneaux->PlacerOrchestre(orchestre);
-    BrancherSouris(*this);
-    BrancherLecture();
-
-    PartitionCourante.Observer(this);
-    PartitionCourante.Remplacer(PartitionCourante);
-}
-
-TMainForm::~TMainForm()
-{
-    PartitionCourante.Observer(nullptr);
-    midi->Observer(nullptr);
-    // The views refer to the score, so they go before it.
-    delete panneaux;
-}
+#include <QToolBar>
 
 void TMainForm::CreerActions()
 {
@@ -100,6 +74,9 @@ void TMainForm::Lancer(const TCommande& commande)
 
 void TMainForm::RendreClavier()
 {
+    // A floating tool bar is a window of its own.
+    if (qobject_cast<QToolBar*>(QApplication::activeWindow()))
+        activateWindow();
     Edit_Invisible->setFocus();
 }
 
@@ -127,8 +104,14 @@ void TMainForm::PartitionChangee(TChangement changement)
     // The window itself.
     if (Touche(changement, Pistes))
         panneaux->SuivreNombreDePistes(PartitionCourante.NbPistes(), Touche(changement, Remplacement));
-    if (Touche(changement, Informations))
+    if (Touche(changement, Markers | Mesures))
+        menus->MajMenusMarkers();
+    if (Touche(changement, Informations)) {
         AfficherTitre();
+        barreEtat->AfficherTitreAuteur();
+        barresOutils->AfficherTempo();
+    }
+    barreEtat->MajBarreEtat();
     MettreAJourMenus(*this);
 }
 

@@ -10,6 +10,9 @@
 #include <memory>
 
 class cAffichage;
+class cBarreEtat;
+class cBarresOutils;
+class cMenus;
 class cMidi;
 class cOrchestre;
 class cPanneaux;
@@ -66,6 +69,9 @@ public:
     // ---- The parts of the window
 
     cPanneaux& Panneaux() const { return *panneaux; }
+    cMenus& Menus() const { return *menus; }
+    cBarresOutils& BarresOutils() const { return *barresOutils; }
+    cBarreEtat& BarreEtat() const { return *barreEtat; }
     cAffichage& Affichage() const { return *affichage; }
     cOrchestre& Orchestre() const { return *orchestre; }
 
@@ -75,6 +81,12 @@ private:
     void CreerActions();
     void Lancer(const TCommande& commande);
     void PartitionChangee(TChangement changement) override;
+
+    // MainCycleDeVie.cpp
+    void CreerVues();
+    void AppliquerReglages();
+    void SauverReglages();
+    void closeEvent(QCloseEvent* evenement) override;
     void wheelEvent(QWheelEvent* evenement) override;
 
     void BrancherLecture();
@@ -87,5 +99,8 @@ private:
     cPanneaux* panneaux = nullptr;
     cAffichage* affichage = nullptr;
     cOrchestre* orchestre = nullptr;
+    std::unique_ptr<cMenus> menus;
+    std::unique_ptr<cBarresOutils> barresOutils;
+    cBarreEtat* barreEtat = nullptr;
     QWidget* Edit_Invisible = nullptr;
 };

@@ -1,16 +1,32 @@
 #include "shell/Main.h"
-#include "settings/uConfig.h"
+#include "platform/Text.h"
+#include "settings/uFichierConfig.h"
 #include "settings/uTextes.h"
+#include "shell/startup/uDemarrage.h"
+#include "shell/startup/uSplash.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
     const QApplication application(argc, argv);
-    cConfig configuration;
+    HabillerApplication();
+    const std::filesystem::path fichier = FichierDemande({argv + 1, argv + argc});
+
+    cConfig configuration = ChargerConfig(platform::toPath(QApplication::applicationDirPath()));
     cTextes textes;
+    if (!PreparerLangue(configuration, textes))
+        return EXIT_FAILURE;
+
+    TFSplash splash;
+    splash.show();
     TMainForm fenetre(configuration, textes);
-    fenetre.resize(1100, 700);
     fenetre.show();
+
+    QTimer::singleShot(0, &fenetre, [&] {
+        PremiereActivation(fenetre, fichier);
+        splash.Pret = true;
+        AccueillirUtilisateur(fenetre);
+    });
     return QApplication::exec();
 }

@@ -121,6 +121,8 @@ public:
     // ---- The document and its observer (uPartition.cpp)
 
     std::filesystem::path CheminFichier; ///< empty until the score is saved
+    /// The name was made from that of an older file: a file that already bears it is another score.
+    bool NomDeduit = false;
     std::filesystem::path NomFichier() const { return CheminFichier.filename(); }
     /// The chords given to beats since the score was opened; the chord dialog offers them again.
     std::vector<TDiagrammeAccord> DiagrammesUtilises;

@@ -11,6 +11,7 @@ enum class TAction {
     Fichier_Nouveau, Fichier_Ouvrir, Fichier_Parcourir, Fichier_Enregistrer, Fichier_EnregistrerSous,
     Fichier_Proprietes, Fichier_Import_MIDI, Fichier_Import_ASCII, Fichier_Export_MIDI, Fichier_Export_ASCII,
     Fichier_Export_FW220, Fichier_Imprimer, Fichier_Imp_Apercu, Fichier_Imp_Config, Fichier_Quitter,
+    Fichier_DernierOuvert,
 
     Edition_Annuler, Edition_Retablir, Edition_Couper, Edition_Copier, Edition_Coller, Edition_Inserer_MixTableChange,
 

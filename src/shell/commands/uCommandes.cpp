@@ -4,6 +4,8 @@
 #include "shell/commands/uCommandesAffichage.h"
 #include "shell/commands/uCommandesCurseur.h"
 #include "shell/commands/uCommandesEffets.h"
+#include "shell/commands/uCommandesFichier.h"
+#include "shell/commands/uCommandesLangue.h"
 #include "shell/commands/uCommandesMesures.h"
 #include "shell/commands/uCommandesMidi.h"
 #include "shell/commands/uCommandesPistes.h"
@@ -34,11 +36,12 @@ void RienDePlus(TMainForm&) {}
 
 const TCommande Table[] = {
     // Score files.
-    {Fichier_Nouveau, nullptr, Libre, "Ctrl+N"},
-    {Fichier_Ouvrir, nullptr, Libre, "Ctrl+O"},
-    {Fichier_Enregistrer, nullptr, Libre, "Ctrl+S"},
-    {Fichier_EnregistrerSous, nullptr},
-    {Fichier_Export_FW220, nullptr},
+    {Fichier_Nouveau, NouveauDocument, Libre, "Ctrl+N"},
+    {Fichier_Ouvrir, Ouvrir, Libre, "Ctrl+O"},
+    {Fichier_DernierOuvert, OuvrirFichierRecent},
+    {Fichier_Enregistrer, Enregistrer, Libre, "Ctrl+S"},
+    {Fichier_EnregistrerSous, EnregistrerSous},
+    {Fichier_Export_FW220, ExporterFormatPrecedent},
     {Fichier_Quitter, &TMainForm::close},
 
     // Text tablature.
@@ -213,35 +216,35 @@ const TCommande Table[] = {
     {EffetAccord_Pop, Avec(BasculerEffetSimple, TEffet::Pop), HorsLecture, "", ACocher},
 
     // The view.
-    {Affichage_Vue_Multipiste, nullptr, Libre, "", ACocher},
-    {Affichage_Scrolling_Vertical, nullptr, Libre, "", ACocher},
-    {Affichage_Scrolling_Horizontal, nullptr, Libre, "", ACocher},
-    {Affichage_Esp_Regulier, nullptr, Libre, "", ACocher},
-    {Affichage_Proportions_Strictes, nullptr, Libre, "", ACocher},
-    {Affichage_MontrerLetRing, nullptr, Libre, "F11", ACocher},
-    {Affichage_MontrerDynamique, nullptr, Libre, "F12", ACocher},
+    {Affichage_Vue_Multipiste, AppliquerVueMultipiste, Libre, "", ACocher},
+    {Affichage_Scrolling_Vertical, Avec(ChoisirDefilement, true), Libre, "", ACocher},
+    {Affichage_Scrolling_Horizontal, Avec(ChoisirDefilement, false), Libre, "", ACocher},
+    {Affichage_Esp_Regulier, AppliquerEspacementRegulier, Libre, "", ACocher},
+    {Affichage_Proportions_Strictes, RienDePlus, Libre, "", ACocher},
+    {Affichage_MontrerLetRing, AppliquerOptionsVue, Libre, "F11", ACocher},
+    {Affichage_MontrerDynamique, AppliquerOptionsVue, Libre, "F12", ACocher},
     {Affichage_PermuterVue, PermuterVue},
 
     // Tool bars.
-    {Affichage_ToolBar_Fichier, nullptr, Libre, "", ACocher},
-    {Affichage_ToolBar_Mesure, nullptr, Libre, "", ACocher},
-    {Affichage_ToolBar_Marker, nullptr, Libre, "", ACocher},
-    {Affichage_ToolBar_Affichage, nullptr, Libre, "", ACocher},
-    {Affichage_ToolBar_Duration, nullptr, Libre, "", ACocher},
-    {Affichage_ToolBar_NoteDuration, nullptr, Libre, "", ACocher},
-    {Affichage_ToolBar_Lecture, nullptr, Libre, "", ACocher},
-    {Affichage_ToolBar_Tempo, nullptr, Libre, "", ACocher},
-    {Affichage_ToolBar_Effets, nullptr, Libre, "", ACocher},
-    {Affichage_ToolBar_Dynamic, nullptr, Libre, "", ACocher},
-    {Affichage_ToolBar_All, nullptr},
-    {Affichage_ToolBar_Aucune, nullptr},
-    {Affichage_ToolBar_PosParDefaut, nullptr},
+    {Affichage_ToolBar_Fichier, Avec(MontrerBarre, Affichage_ToolBar_Fichier), Libre, "", ACocher},
+    {Affichage_ToolBar_Mesure, Avec(MontrerBarre, Affichage_ToolBar_Mesure), Libre, "", ACocher},
+    {Affichage_ToolBar_Marker, Avec(MontrerBarre, Affichage_ToolBar_Marker), Libre, "", ACocher},
+    {Affichage_ToolBar_Affichage, Avec(MontrerBarre, Affichage_ToolBar_Affichage), Libre, "", ACocher},
+    {Affichage_ToolBar_Duration, Avec(MontrerBarre, Affichage_ToolBar_Duration), Libre, "", ACocher},
+    {Affichage_ToolBar_NoteDuration, Avec(MontrerBarre, Affichage_ToolBar_NoteDuration), Libre, "", ACocher},
+    {Affichage_ToolBar_Lecture, Avec(MontrerBarre, Affichage_ToolBar_Lecture), Libre, "", ACocher},
+    {Affichage_ToolBar_Tempo, Avec(MontrerBarre, Affichage_ToolBar_Tempo), Libre, "", ACocher},
+    {Affichage_ToolBar_Effets, Avec(MontrerBarre, Affichage_ToolBar_Effets), Libre, "", ACocher},
+    {Affichage_ToolBar_Dynamic, Avec(MontrerBarre, Affichage_ToolBar_Dynamic), Libre, "", ACocher},
+    {Affichage_ToolBar_All, Avec(MontrerToutesLesBarres, true)},
+    {Affichage_ToolBar_Aucune, Avec(MontrerToutesLesBarres, false)},
+    {Affichage_ToolBar_PosParDefaut, RangerLesBarres},
 
     // Help.
-    {Options_LangueAide_FR, nullptr, Libre, "", ACocher},
-    {Options_LangueAide_US, nullptr, Libre, "", ACocher},
-    {Options_LangueAide_DE, nullptr, Libre, "", ACocher},
-    {Mn_Aide_Index, nullptr, Libre, "F1"},
+    {Options_LangueAide_FR, Avec(ChoisirLangueAide, TLangueAide::Francais), Libre, "", ACocher},
+    {Options_LangueAide_US, Avec(ChoisirLangueAide, TLangueAide::Anglais), Libre, "", ACocher},
+    {Options_LangueAide_DE, Avec(ChoisirLangueAide, TLangueAide::Allemand), Libre, "", ACocher},
+    {Mn_Aide_Index, AfficherIndexAide, Libre, "F1"},
 
     // In no menu, and without effect.
     {Edition_Annuler, RienDePlus, Libre, "Ctrl+Z"},

@@ -1,6 +1,8 @@
 #include "shell/window/uClavier.h"
 
+#include "display/screen/uAffichage.h"
 #include "shell/commands/uCommandesSaisie.h"
+#include "shell/window/uBarresOutils.h"
 #include "shell/window/uEtatActions.h"
 
 #include <QKeyEvent>
@@ -108,6 +110,10 @@ void FormKeyDown(TMainForm& fenetre, const QKeyEvent& touche)
         fenetre.Executer(TAction::Lecture_Stop);
     else if (code == Qt::Key_Space)
         fenetre.Executer(fenetre.ActionLecture);
+    else if (modificateurs == Qt::NoModifier && (code == Qt::Key_PageUp || code == Qt::Key_PageDown))
+        fenetre.Affichage().Defiler(code == Qt::Key_PageDown ? 1 : -1);
+    else if (modificateurs == (Qt::ControlModifier | Qt::ShiftModifier) && code == Qt::Key_Slash)
+        fenetre.BarresOutils().Duree_Accord_XTupletType->click();
     else if (modificateurs == Qt::NoModifier || modificateurs == Qt::ControlModifier)
         ToucheDEdition(fenetre, code, modificateurs == Qt::ControlModifier);
 }

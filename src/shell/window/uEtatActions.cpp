@@ -1,6 +1,10 @@
 #include "shell/window/uEtatActions.h"
 
+#include "shell/window/uBarresOutils.h"
+#include "shell/window/uMenus.h"
+
 #include <QAction>
+#include <QMenu>
 
 namespace {
 
@@ -37,6 +41,7 @@ void ActiverSelonCurseur(TMainForm& fenetre)
 
     Activer(fenetre, {Beat_Insert, Beat_Delete, CopyBeatToTheEnd, Accord_Texte}, !accord.EstVide());
     Activer(fenetre, Suite(Duree_Note_Ronde, Duree_Note_Pointe), !note.EstVide());
+    fenetre.Menus().Note_Duration->menuAction()->setEnabled(!note.EstVide());
     Activer(fenetre, {Duree_Note_XTuplet}, !note.EstVide() && accord.Triolet > SansTriolet);
     Activer(fenetre,
             {EffetNote_BendType, EffetNote_HOPO, EffetNote_PickSlide, EffetNote_LetRing, Note_MoveUp, Note_MoveDown},
@@ -100,6 +105,7 @@ void MettreAJourMenus(TMainForm& fenetre)
         return;
     ActiverSelonCurseur(fenetre);
     CocherSelonCurseur(fenetre);
+    fenetre.BarresOutils().SuivreActions();
 }
 
 void ActiverEdition(TMainForm& fenetre, bool active)
@@ -109,6 +115,8 @@ void ActiverEdition(TMainForm& fenetre, bool active)
     // The texts and chords, the durations, the dynamics, then the effects.
     Activer(fenetre, Suite(Accord_Texte, Dynamic_fff), active);
     Activer(fenetre, Suite(EffetNote_BendType, EffetNote_DeadNote), active);
+    fenetre.Menus().ActiverEdition(active);
+    fenetre.BarresOutils().SuivreActions();
     if (active)
         MettreAJourMenus(fenetre);
 }

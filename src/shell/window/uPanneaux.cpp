@@ -39,6 +39,7 @@ cPanneaux::cPanneaux()
     entreLesDocks->addWidget(RzPanel_Partition);
     entreLesDocks->setStretchFactor(0, 1);
     docks->setWindowFlags(Qt::Widget);
+    docks->setContextMenuPolicy(Qt::NoContextMenu);
     docks->setCentralWidget(entreLesDocks);
 
     addWidget(docks);

@@ -15,6 +15,8 @@ public:
     void PlacerMixage(QWidget* mixage);
     void PlacerOrchestre(QWidget* orchestre);
 
+    QSize TailleMixage() const { return RzSizePanel_V->size(); }
+
     /// Where the tool bars dock. Its bottom dock lies between the score and the bottom panel.
     QMainWindow& Docks() const { return *docks; }
 

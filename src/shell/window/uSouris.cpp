@@ -3,7 +3,9 @@
 #include "display/screen/uAffichage.h"
 #include "display/screen/uOrchestre.h"
 #include "shell/commands/uCommandesMesures.h"
+#include "shell/window/uMenus.h"
 
+#include <QMenu>
 #include <QWheelEvent>
 
 namespace {
@@ -49,6 +51,10 @@ void BrancherSouris(TMainForm& fenetre)
                      [&fenetre](const TClicPartition& clic) { ClicPartition(fenetre, clic); });
     QObject::connect(&fenetre.Affichage(), &cAffichage::DoubleClic, &fenetre,
                      [&fenetre] { fenetre.Executer(TAction::Edition_Inserer_MixTableChange); });
+    QObject::connect(&fenetre.Affichage(), &cAffichage::MenuDemande, &fenetre, [&fenetre](const QPoint& point) {
+        if (!fenetre.EnLecture())
+            fenetre.Menus().PopupMenu_ZoneSaisie->popup(point);
+    });
     QObject::connect(&fenetre.Orchestre(), &cOrchestre::CaseCliquee, &fenetre,
                      [&fenetre](int numMesure, int numPiste) { SelectionnerCase(fenetre, numMesure, numPiste); });
     QObject::connect(&fenetre.Orchestre(), &cOrchestre::MarkerDemande, &fenetre,

@@ -1,0 +1,119 @@
+// How the main window is put together, and how it closes.
+
+#include "display/screen/uAffichage.h"
+#include "display/screen/uOrchestre.h"
+#include "midi/engine/uMidi.h"
+#include "platform/Text.h"
+#include "settings/uFichierConfig.h"
+#include "settings/uFichiers.h"
+#include "settings/uRoutines.h"
+#include "shell/Main.h"
+#include "shell/commands/uCommandesFichier.h"
+#include "shell/commands/uCommandesLangue.h"
+#include "shell/online/uFWOnline.h"
+#include "shell/window/uBarreEtat.h"
+#include "shell/window/uBarresOutils.h"
+#include "shell/window/uClavier.h"
+#include "shell/window/uMenus.h"
+#include "shell/window/uPanneaux.h"
+#include "shell/window/uSouris.h"
+#include "widgets/DlgMyMsg.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QScreen>
+
+namespace {
+
+constexpr const char* SectionBarres = "ToolBars";
+constexpr const char* CleBarres = "Positions";
+constexpr QSize TailleInitiale{1000, 720};
+
+} // namespace
+
+TMainForm::TMainForm(cConfig& configuration, cTextes& textes, std::unique_ptr<platform::MidiSystem> systemeMidi)
+    : Configuration(configuration), Textes(textes), PartitionCourante(NouvellePartition(configuration, textes)),
+      midi(std::make_unique<cMidi>(PartitionCourante, configuration, textes, std::move(systemeMidi)))
+{
+    setObjectName("MainForm");
+    CreerActions();
+    Edit_Invisible = CreerRecepteurClavier(*this);
+    CreerVues();
+    menus = std::make_unique<cMenus>(*this);
+    barresOutils = std::make_unique<cBarresOutils>(*this);
+    barreEtat = new cBarreEtat(*this);
+    setStatusBar(barreEtat);
+    BrancherSouris(*this);
+    BrancherLecture();
+
+    ConstruireMenuLangues(*this);
+    AppliquerLangue(*this);
+    AppliquerReglages();
+
+    PartitionCourante.Observer(this);
+    PartitionCourante.Remplacer(PartitionCourante);
+}
+
+TMainForm::~TMainForm()
+{
+    PartitionCourante.Observer(nullptr);
+    midi->Observer(nullptr);
+    // A control that lost the focus now would report to a window half gone.
+    RendreClavier();
+    // The views refer to the score, so they go before it.
+    delete panneaux;
+}
+
+void TMainForm::CreerVues()
+{
+    panneaux = new cPanneaux;
+    setCentralWidget(panneaux);
+    affichage = new cAffichage(PartitionCourante, Configuration, Textes);
+    panneaux->PlacerPartition(affichage);
+    orchestre = new cOrchestre(PartitionCourante);
+    panneaux->PlacerOrchestre(orchestre);
+}
+
+void TMainForm::AppliquerReglages()
+{
+    Action(TAction::Affichage_Scrolling_Vertical)->setChecked(true);
+    Action(TAction::Affichage_MontrerLetRing)->setChecked(Configuration.ShowLetRingNotes);
+    Action(TAction::Affichage_MontrerDynamique)->setChecked(Configuration.ShowDynamic);
+
+    const QRect ecran = screen()->availableGeometry();
+    resize(TailleInitiale.expandedTo({barresOutils->LargeurParDefaut(), 0}).boundedTo(ecran.size() - QSize(0, 40)));
+    move(ecran.center() - rect().center());
+
+    const platform::IniFile ini(CheminConfig(Configuration.RepertoireProg));
+    barresOutils->RestaurerPositions(ini.readString(SectionBarres, CleBarres));
+}
+
+void TMainForm::closeEvent(QCloseEvent* evenement)
+{
+    RendreClavier();
+    if (!DemanderEnregistrement(*this)) {
+        evenement->ignore();
+        return;
+    }
+    RappelFWOnline(this, Textes, Configuration);
+    ArreterLecture();
+    SauverReglages();
+    barresOutils->MontrerToutes(false);
+    evenement->accept();
+}
+
+void TMainForm::SauverReglages()
+{
+    std::error_code erreur;
+    Configuration.RepertoireCourant = std::filesystem::current_path(erreur);
+    const std::filesystem::path chemin = CheminConfig(Configuration.RepertoireProg);
+    const auto sauverBarres = [&] {
+        platform::IniFile ini(chemin);
+        ini.writeString(SectionBarres, CleBarres, barresOutils->Positions());
+        return ini.save();
+    };
+    const QSize mixage = panneaux->TailleMixage();
+    if (!SauverConfig(Configuration, {mixage.width(), mixage.height()}) || !sauverBarres())
+        MsgErreur(this, Textes,
+                  RemplacerParam1(Textes.Traduire("Config-EcritureImpossible"), platform::toQString(chemin)));
+}

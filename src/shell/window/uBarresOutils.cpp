@@ -1,0 +1,346 @@
+#include "shell/window/uBarresOutils.h"
+
+#include "shell/Main.h"
+#include "shell/window/uEtatActions.h"
+#include "shell/window/uMenus.h"
+#include "shell/window/uPanneaux.h"
+#include "widgets/FW_RzSpnEdt.h"
+#include "widgets/uIcones.h"
+
+#include <QActionGroup>
+#include <QLayout>
+#include <QMenu>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+using enum TAction;
+
+constexpr QSize TailleIcones{24, 24};
+constexpr int TempoMin = 8;
+constexpr int TempoMax = 300;
+constexpr int Vitesses[] = {25, 50, 75, 125, 150, 175, 200};
+constexpr int VitesseInitiale = 50;
+
+struct TRangee {
+    Qt::ToolBarArea Dock;
+    std::vector<TAction> Barres;
+};
+
+const TRangee RangeesParDefaut[] = {
+    {Qt::TopToolBarArea,
+     {Affichage_ToolBar_Fichier, Affichage_ToolBar_Marker, Affichage_ToolBar_Affichage, Affichage_ToolBar_Mesure}},
+    {Qt::TopToolBarArea,
+     {Affichage_ToolBar_Duration, Affichage_ToolBar_NoteDuration, Affichage_ToolBar_Lecture, Affichage_ToolBar_Tempo}},
+    {Qt::BottomToolBarArea, {Affichage_ToolBar_Effets, Affichage_ToolBar_Dynamic}},
+};
+
+std::size_t Rang(TAction barre)
+{
+    return static_cast<std::size_t>(barre) - static_cast<std::size_t>(Affichage_ToolBar_Fichier);
+}
+
+std::vector<TAction> ActionsDesBarres()
+{
+    return Suite(Affichage_ToolBar_Fichier, Affichage_ToolBar_Dynamic);
+}
+
+QString TexteVitesse(int centiemes)
+{
+    return QLocale::system().toString(centiemes / 100.0, 'f', 2) + " ";
+}
+
+} // namespace
+
+cBarresOutils::cBarresOutils(TMainForm& fenetre) : fenetre(fenetre)
+{
+    CreerBarresDuHaut();
+    CreerBarresDeDuree();
+    CreerBarreLecture();
+    CreerBarreTempo();
+    CreerBarresDuMilieu();
+    for (const TAction action : ActionsDesBarres())
+        AjouterFermeture(action);
+    PositionsParDefaut();
+}
+
+void cBarresOutils::CreerBarresDuHaut()
+{
+    Commencer(Affichage_ToolBar_Fichier);
+    Groupe({Fichier_Nouveau, Fichier_Ouvrir});
+    Fleche("Fichier_Ouvrir_Choix", fenetre.Menus().PopupMenu_DerniersFichiers);
+    Bouton(Fichier_Enregistrer);
+    Groupe({Fichier_Proprietes, Options_Preferences});
+    Groupe({Fichier_Imprimer, Fichier_Imp_Apercu});
+    Groupe({Edition_Couper, Edition_Copier, Edition_Coller});
+
+    Commencer(Affichage_ToolBar_Mesure);
+    Groupe({Track_Insert, Track_Properties});
+    Groupe({Bar_Insert, Bar_Clear});
+    Groupe(Suite(Mesure_Signature, Mesure_RenvFin));
+
+    Commencer(Affichage_ToolBar_Marker);
+    Groupe({Marker_Ajouter, Marker_Liste});
+    Groupe({Marker_AllerPrec});
+    Marker_AllerA2 = BoutonMenu("Marker_AllerA2", fenetre.Menus().PopupMenu_Marker);
+    Marker_AllerA2->setIcon(fenetre.Action(Marker_AllerA)->icon());
+    Bouton(Marker_AllerSuiv);
+
+    Commencer(Affichage_ToolBar_Affichage);
+    Groupe(Suite(Affichage_Vue_Multipiste, Affichage_Scrolling_Horizontal));
+    Groupe({Affichage_PermuterVue});
+}
+
+void cBarresOutils::CreerBarresDeDuree()
+{
+    Commencer(Affichage_ToolBar_Duration);
+    Groupe(Suite(Duree_Accord_Ronde, Duree_Accord_QCroche));
+    Groupe({Duree_Accord_Pointe});
+    Duree_Accord_XTuplet2 = Bouton("Duree_Accord_XTuplet2");
+    Duree_Accord_XTupletType = Fleche("Duree_Accord_XTupletType", fenetre.Menus().PopupMenu_TrioletAccord);
+    Groupe({Duree_Accord_Silence});
+
+    Commencer(Affichage_ToolBar_NoteDuration);
+    Duree_Note_Duree2 = BoutonMenu("Duree_Note_Duree2", fenetre.Menus().PopupMenu_DureeNote);
+    for (const TAction action : Suite(Duree_Note_Pointe, Duree_Note_Liee))
+        Bouton(action);
+}
+
+void cBarresOutils::CreerBarreLecture()
+{
+    Commencer(Affichage_ToolBar_Lecture);
+    Lecture_Play2 = Bouton(Lecture_JouerPosEC);
+    Lecture_Play2->setObjectName("Lecture_Play2");
+    Fleche("Lecture_Play_Choix", fenetre.Menus().PopupMenu_Lecture);
+    Groupe({Lecture_Debut});
+    Lecture_PasAPas_Ar2 = Bouton(Lecture_PasAPas_Ar);
+    Lecture_PasAPas_Av2 = Bouton(Lecture_PasAPas_Av);
+    Bouton(Lecture_Fin);
+    Groupe({Lecture_EnBoucle, Lecture_Metronome, Lecture_CountDown});
+}
+
+void cBarresOutils::CreerBarreTempo()
+{
+    Commencer(Affichage_ToolBar_Tempo);
+    Tempo_ValeurTempo = new TFW_RzSpinEdit(TempoMin, TempoMax, fenetre.PartitionCourante.Tempo);
+    Tempo_ValeurTempo->setObjectName("Tempo_ValeurTempo");
+    Tempo_ValeurTempo->setFocusPolicy(Qt::ClickFocus);
+    enCours->addWidget(Tempo_ValeurTempo);
+    QObject::connect(Tempo_ValeurTempo, &TFW_RzSpinEdit::OnButtonClick, &fenetre, [this] { AppliquerTempo(); });
+    QObject::connect(Tempo_ValeurTempo, &TFW_RzSpinEdit::OnExit, &fenetre, [this] { AppliquerTempo(); });
+    QObject::connect(Tempo_ValeurTempo, &TFW_RzSpinEdit::Termine, &fenetre, &TMainForm::RendreClavier);
+
+    enCours->addSeparator();
+    Tempo_Coef = Bouton("Tempo_Coef");
+    Tempo_Coef->setCheckable(true);
+    Tempo_Coef->setText(TexteVitesse(VitesseInitiale));
+    CreerMenuVitesses();
+    Fleche("Tempo_Coef_Choix", PopupMenu_TempoX);
+}
+
+void cBarresOutils::CreerMenuVitesses()
+{
+    PopupMenu_TempoX = new QMenu(&fenetre);
+    PopupMenu_TempoX->setObjectName("PopupMenu_TempoX");
+    auto* groupe = new QActionGroup(PopupMenu_TempoX);
+    for (const int vitesse : Vitesses) {
+        QAction* article = PopupMenu_TempoX->addAction("x " + QString::number(vitesse / 100.0, 'f', 2) + " ");
+        article->setObjectName(QString("PopupMenu_Tempo%1").arg(vitesse, 3, 10, QChar('0')));
+        article->setData(vitesse);
+        article->setCheckable(true);
+        article->setChecked(vitesse == VitesseInitiale);
+        groupe->addAction(article);
+        QObject::connect(article, &QAction::triggered, Tempo_Coef, [this, vitesse] {
+            Tempo_Coef->setText(TexteVitesse(vitesse));
+            Tempo_Coef->setChecked(true);
+        });
+    }
+}
+
+void cBarresOutils::CreerBarresDuMilieu()
+{
+    Commencer(Affichage_ToolBar_Effets);
+    Groupe({Accord_Diagramme, Accord_Texte, Edition_Inserer_MixTableChange});
+    Groupe({EffetNote_BendType, EffetNote_HOPO, EffetNote_PickSlide, EffetNote_Appogiature, EffetNote_LetRing,
+            EffetNote_Sugeree, EffetNote_DeadNote});
+    Groupe({EffetAccord_Vibrato, EffetAccord_TremoloBar, EffetAccord_CoupVB});
+    Groupe(Suite(EffetAccord_HarmN, EffetAccord_Pop));
+    Groupe({EffetAccord_BrushUp, EffetAccord_BrushDown});
+
+    Commencer(Affichage_ToolBar_Dynamic);
+    Groupe(Suite(Dynamic_ppp, Dynamic_fff));
+    Groupe({Dynamic_Accord, Dynamic_SetDefault});
+}
+
+QToolBar*& cBarresOutils::Barre(TAction action)
+{
+    return barres[Rang(action)];
+}
+
+void cBarresOutils::Commencer(TAction action)
+{
+    enCours = Barre(action) = new QToolBar(&fenetre.Panneaux().Docks());
+    enCours->setObjectName(QString(NomAction(action)).replace("Affichage_ToolBar", "Toolbar"));
+    enCours->setIconSize(TailleIcones);
+    enCours->layout()->setSpacing(0);
+    enCours->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(enCours, &QWidget::customContextMenuRequested, enCours,
+                     [this] { fenetre.Menus().ToolBars1->popup(QCursor::pos()); });
+    // The bar may also be closed by the window manager, or hidden by the stored positions.
+    QObject::connect(enCours->toggleViewAction(), &QAction::toggled, fenetre.Action(action), &QAction::setChecked);
+}
+
+QToolButton* cBarresOutils::Bouton(const QString& nom)
+{
+    auto* bouton = new QToolButton;
+    bouton->setObjectName(nom);
+    bouton->setAutoRaise(true);
+    bouton->setFocusPolicy(Qt::NoFocus);
+    bouton->setIconSize(TailleIcones);
+    bouton->setMinimumHeight(TailleIcones.height() + 6);
+    enCours->addWidget(bouton);
+    return bouton;
+}
+
+QToolButton* cBarresOutils::Bouton(TAction action)
+{
+    QToolButton* bouton = Bouton(QString(NomAction(action)) + "2");
+    bouton->setDefaultAction(fenetre.Action(action));
+    return bouton;
+}
+
+void cBarresOutils::Groupe(const std::vector<TAction>& actions)
+{
+    if (!enCours->actions().isEmpty())
+        enCours->addSeparator();
+    for (const TAction action : actions)
+        Bouton(action);
+}
+
+QToolButton* cBarresOutils::BoutonMenu(const char* nom, QMenu* menu)
+{
+    QToolButton* bouton = Bouton(nom);
+    bouton->setMenu(menu);
+    bouton->setPopupMode(QToolButton::InstantPopup);
+    return bouton;
+}
+
+/// A button of its own, not a part of its neighbour: that one's action may change, or be disabled.
+QToolButton* cBarresOutils::Fleche(const char* nom, QMenu* menu)
+{
+    QToolButton* bouton = BoutonMenu(nom, menu);
+    bouton->setFixedWidth(14);
+    return bouton;
+}
+
+/// A floating bar has no frame to close it by.
+void cBarresOutils::AjouterFermeture(TAction action)
+{
+    QToolBar* barre = Barre(action);
+    QAction* fermer = barre->addAction(Icone("Fermer"), {}, barre, [this, action] { fenetre.Executer(action); });
+    fermer->setObjectName(barre->objectName() + "Close");
+    fermer->setVisible(false);
+    QObject::connect(barre, &QToolBar::topLevelChanged, fermer, &QAction::setVisible);
+}
+
+void cBarresOutils::DonnerAction(QToolButton* bouton, QAction* action)
+{
+    if (bouton->defaultAction() == action)
+        return;
+    // A button that keeps two actions offers them as a menu.
+    if (QAction* ancienne = bouton->defaultAction())
+        bouton->removeAction(ancienne);
+    bouton->setDefaultAction(action);
+}
+
+void cBarresOutils::Traduire(const cTextesFenetre& textes)
+{
+    for (const TAction action : ActionsDesBarres())
+        Barre(action)->setWindowTitle(textes[Legende(action)]);
+    Marker_AllerA2->setToolTip(textes[Mn300(33) + "..."]);
+    Duree_Accord_XTupletType->setToolTip(textes.BulleDuree(Mn300(22), false, "/"));
+    Duree_Note_Duree2->setToolTip(textes[Mn300(20) + " (Ctrl+'+/-')"]);
+    Tempo_ValeurTempo->setToolTip(textes[Mn300(68)]);
+    Tempo_Coef->setToolTip(textes[Mn300(42)]);
+}
+
+void cBarresOutils::SuivreActions()
+{
+    QAction* triolet = fenetre.Action(ActionTriolet(fenetre));
+    if (Duree_Accord_XTuplet2->defaultAction() != triolet) {
+        DonnerAction(Duree_Accord_XTuplet2, triolet);
+        fenetre.Action(Duree_Note_XTuplet)->setIcon(triolet->icon());
+    }
+    Duree_Accord_XTupletType->setEnabled(triolet->isEnabled());
+
+    const QAction* valeur =
+        fenetre.Action(ActionDuree(TCibleDuree::Note, fenetre.PartitionCourante.NoteEnCours().Duree));
+    if (Duree_Note_Duree2->icon().cacheKey() != valeur->icon().cacheKey())
+        Duree_Note_Duree2->setIcon(valeur->icon());
+    Duree_Note_Duree2->setEnabled(valeur->isEnabled());
+}
+
+void cBarresOutils::AfficherTempo()
+{
+    Tempo_ValeurTempo->SetValue(fenetre.PartitionCourante.Tempo);
+}
+
+void cBarresOutils::AppliquerTempo()
+{
+    fenetre.PartitionCourante.Tempo = Tempo_ValeurTempo->Borner(Tempo_ValeurTempo->Value());
+    fenetre.PartitionCourante.Modifier(TChangement::Informations);
+    if (Tempo_ValeurTempo->hasFocus())
+        Tempo_ValeurTempo->selectAll();
+}
+
+void cBarresOutils::Montrer(TAction action)
+{
+    Barre(action)->setVisible(fenetre.EstCochee(action));
+}
+
+void cBarresOutils::MontrerToutes(bool visibles)
+{
+    for (const TAction action : ActionsDesBarres()) {
+        fenetre.Action(action)->setChecked(visibles);
+        Montrer(action);
+    }
+}
+
+void cBarresOutils::PositionsParDefaut()
+{
+    QMainWindow& docks = fenetre.Panneaux().Docks();
+    for (QToolBar* barre : barres)
+        docks.removeToolBar(barre);
+    for (const auto& [dock, rangee] : RangeesParDefaut) {
+        docks.addToolBarBreak(dock);
+        for (const TAction action : rangee)
+            docks.addToolBar(dock, Barre(action));
+    }
+    MontrerToutes(true);
+}
+
+int cBarresOutils::LargeurParDefaut() const
+{
+    int plusLarge = 0;
+    for (const TRangee& rangee : RangeesParDefaut) {
+        int largeur = 0;
+        for (const TAction action : rangee.Barres)
+            largeur += barres[Rang(action)]->sizeHint().width();
+        plusLarge = std::max(plusLarge, largeur);
+    }
+    return plusLarge;
+}
+
+std::string cBarresOutils::Positions() const
+{
+    return fenetre.Panneaux().Docks().saveState().toBase64().toStdString();
+}
+
+void cBarresOutils::RestaurerPositions(std::string_view positions)
+{
+    fenetre.Panneaux().Docks().restoreState(
+        QByteArray::fromBase64(QByteArray(positions.data(), std::ssize(positions))));
+    for (const TAction action : ActionsDesBarres())
+        fenetre.Action(action)->setChecked(!Barre(action)->isHidden());
+}
