@@ -8,6 +8,7 @@
 #include "shell/commands/uCommandesLangue.h"
 #include "shell/commands/uCommandesMesures.h"
 #include "shell/commands/uCommandesMidi.h"
+#include "shell/commands/uCommandesOutils.h"
 #include "shell/commands/uCommandesPistes.h"
 #include "shell/commands/uCommandesSaisie.h"
 
@@ -49,7 +50,7 @@ const TCommande Table[] = {
     {Fichier_Export_ASCII, nullptr, HorsLecture},
 
     // MIDI import.
-    {Fichier_Import_MIDI, nullptr},
+    {Fichier_Import_MIDI, OuvrirImportMIDI},
 
     // MIDI export and ports.
     {Fichier_Export_MIDI, ExporterEnMIDI},
@@ -97,16 +98,16 @@ const TCommande Table[] = {
     {Accord_Diagramme, nullptr, HorsLecture, "A", ACocher},
 
     // Tools.
-    {Tools_SpeedTrainer, nullptr, ArreterDAbord, "F9"},
-    {Tools_Transposer, nullptr, ArreterDAbord},
-    {Tools_PlacementAuto, nullptr, ArreterDAbord},
-    {Tools_AssistantLetRing, nullptr, ArreterDAbord},
-    {Tools_AssistantDynamic, nullptr, ArreterDAbord},
-    {Tools_Redecouper, nullptr, ArreterDAbord},
-    {Tools_CompleterReduire, nullptr, ArreterDAbord},
-    {Tools_CheckBarDuration, nullptr, Libre, "F8"},
-    {Note_MoveUp, nullptr, Libre, "Shift+Up"},
-    {Note_MoveDown, nullptr, Libre, "Shift+Down"},
+    {Tools_SpeedTrainer, OutilSpeedTrainer, ArreterDAbord, "F9"},
+    {Tools_Transposer, OutilTransposer, ArreterDAbord},
+    {Tools_PlacementAuto, OutilPlacementAuto, ArreterDAbord},
+    {Tools_AssistantLetRing, OutilAssistantLetRing, ArreterDAbord},
+    {Tools_AssistantDynamic, OutilAssistantDynamic, ArreterDAbord},
+    {Tools_Redecouper, OutilRedecouper, ArreterDAbord},
+    {Tools_CompleterReduire, OutilCompleter, ArreterDAbord},
+    {Tools_CheckBarDuration, VerifierDureeMesures, Libre, "F8"},
+    {Note_MoveUp, Avec(OutilDeplacerNote, TSens::Precedent), Libre, "Shift+Up"},
+    {Note_MoveDown, Avec(OutilDeplacerNote, TSens::Suivant), Libre, "Shift+Down"},
 
     // Palettes.
     {Tools_Solfege, nullptr, Libre, "", ACocher},

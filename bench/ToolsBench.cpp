@@ -1,0 +1,79 @@
+#include "Budget.h"
+#include "midi/files/uImportMIDI.h"
+#include "score/edit/uPlacementDoigts.h"
+#include "support/MidiFiles.h"
+#include "support/Scores.h"
+
+#include <chrono>
+
+namespace {
+
+/// One track of four-note chords in eighths.
+std::string chordFile(int notes)
+{
+    Bytes events;
+    for (int chord = 0; chord < notes / 4; ++chord) {
+        const int root = 45 + chord * 5 % 17;
+        for (const int interval : {0, 7, 12, 16})
+            events.insert(events.end(), {0, 0x90, root + interval, 95});
+        for (const int interval : {0, 7, 12, 16})
+            events.insert(events.end(), {interval == 0 ? 24 : 0, 0x80, root + interval, 0});
+    }
+    return midiFile(1, {{}, events});
+}
+
+void quickImport(const std::string& bytes)
+{
+    cPartition score;
+    cImportMIDI(platform::parseMidiFile(bytes), "Chords", "Track").ImportRapide(score, {}, {1}, {});
+    benchmark::DoNotOptimize(score);
+}
+
+double fastestImport(int notes)
+{
+    const std::string bytes = chordFile(notes);
+    std::chrono::duration<double> fastest = std::chrono::hours(1);
+    for (int run = 0; run < 9; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        quickImport(bytes);
+        fastest = std::min<std::chrono::duration<double>>(fastest, std::chrono::steady_clock::now() - start);
+    }
+    return fastest.count();
+}
+
+void QuickMidiImportOf30000Notes(benchmark::State& state)
+{
+    const std::string bytes = chordFile(30'000);
+    for (auto _ : state)
+        quickImport(bytes);
+    budgetMilliseconds(state, 500);
+}
+BENCHMARK(QuickMidiImportOf30000Notes);
+
+/// Linear growth gives 4, quadratic growth 16.
+void QuickMidiImportOfFourTimesTheNotes(benchmark::State& state)
+{
+    double ratio = 0;
+    for (auto _ : state)
+        ratio = fastestImport(30'000) / fastestImport(7'500);
+    budgetFigure(state, ratio, 6, "times");
+}
+BENCHMARK(QuickMidiImportOfFourTimesTheNotes)->Iterations(1);
+
+void Place1024BarsOfSixNoteEighths(benchmark::State& state)
+{
+    std::string notation;
+    for (int beat = 1; beat <= 8 * MaxMesures; ++beat) {
+        int string = 0;
+        for (const int fret : {0, 0, 1, 2, 2, 0})
+            notation += std::to_string(fret + beat * 5 % 13) + "/" + std::to_string(++string) + "+";
+        notation += beat % 8 == 0 ? ":8|" : ":8 ";
+    }
+    cPartition score = scoreOf(notation);
+    for (auto _ : state)
+        PreparerPlacementDoigts(score, {1, MaxMesures});
+    budgetMilliseconds(state, 500);
+}
+BENCHMARK(Place1024BarsOfSixNoteEighths);
+
+} // namespace
