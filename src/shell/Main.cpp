@@ -11,6 +11,7 @@
 #include "shell/window/uBarresOutils.h"
 #include "shell/window/uEtatActions.h"
 #include "shell/window/uMenus.h"
+#include "shell/window/uPalettes.h"
 #include "shell/window/uPanneaux.h"
 #include "shell/window/uSouris.h"
 #include "widgets/uIcones.h"
@@ -100,6 +101,7 @@ void TMainForm::PartitionChangee(TChangement changement)
     // The mixer.
 
     // The palettes.
+    palettes->Rafraichir(changement);
 
     // The window itself.
     if (Touche(changement, Pistes))

@@ -15,6 +15,7 @@ class cBarresOutils;
 class cMenus;
 class cMidi;
 class cOrchestre;
+class cPalettes;
 class cPanneaux;
 class cTextes;
 struct cConfig;
@@ -74,6 +75,7 @@ public:
     cBarreEtat& BarreEtat() const { return *barreEtat; }
     cAffichage& Affichage() const { return *affichage; }
     cOrchestre& Orchestre() const { return *orchestre; }
+    cPalettes& Palettes() const { return *palettes; }
 
     void AfficherTitre();
 
@@ -102,5 +104,6 @@ private:
     std::unique_ptr<cMenus> menus;
     std::unique_ptr<cBarresOutils> barresOutils;
     cBarreEtat* barreEtat = nullptr;
+    std::unique_ptr<cPalettes> palettes;
     QWidget* Edit_Invisible = nullptr;
 };

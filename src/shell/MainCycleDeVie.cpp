@@ -15,6 +15,7 @@
 #include "shell/window/uBarresOutils.h"
 #include "shell/window/uClavier.h"
 #include "shell/window/uMenus.h"
+#include "shell/window/uPalettes.h"
 #include "shell/window/uPanneaux.h"
 #include "shell/window/uSouris.h"
 #include "widgets/DlgMyMsg.h"
@@ -45,6 +46,7 @@ TMainForm::TMainForm(cConfig& configuration, cTextes& textes, std::unique_ptr<pl
     setStatusBar(barreEtat);
     BrancherSouris(*this);
     BrancherLecture();
+    palettes = std::make_unique<cPalettes>(*this);
 
     ConstruireMenuLangues(*this);
     AppliquerLangue(*this);

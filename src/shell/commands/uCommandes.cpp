@@ -11,6 +11,7 @@
 #include "shell/commands/uCommandesOutils.h"
 #include "shell/commands/uCommandesPistes.h"
 #include "shell/commands/uCommandesSaisie.h"
+#include "shell/window/uPalettes.h"
 
 namespace {
 
@@ -110,8 +111,8 @@ const TCommande Table[] = {
     {Note_MoveDown, Avec(OutilDeplacerNote, TSens::Suivant), Libre, "Shift+Down"},
 
     // Palettes.
-    {Tools_Solfege, nullptr, Libre, "", ACocher},
-    {Tools_PercussionAssistant, nullptr, Libre, "", ACocher},
+    {Tools_Solfege, [](TMainForm& fenetre) { fenetre.Palettes().BasculerSolfege(); }, Libre, "", ACocher},
+    {Tools_PercussionAssistant, [](TMainForm& fenetre) { fenetre.Palettes().BasculerBatterie(); }, Libre, "", ACocher},
 
     // Playback.
     {Lecture_JouerPosEC, Avec(Jouer, Lecture_JouerPosEC)},
