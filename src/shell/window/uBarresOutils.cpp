@@ -10,6 +10,7 @@
 #include <QActionGroup>
 #include <QLayout>
 #include <QMenu>
+#include <QStyleOption>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -34,6 +35,17 @@ const TRangee RangeesParDefaut[] = {
     {Qt::TopToolBarArea,
      {Affichage_ToolBar_Duration, Affichage_ToolBar_NoteDuration, Affichage_ToolBar_Lecture, Affichage_ToolBar_Tempo}},
     {Qt::BottomToolBarArea, {Affichage_ToolBar_Effets, Affichage_ToolBar_Dynamic}},
+};
+
+/// The narrow drop-down arrow beside a button. It is a button of its own, since its neighbour's action may change or
+/// be disabled.
+class cFleche : public QToolButton {
+private:
+    void initStyleOption(QStyleOptionToolButton* option) const override
+    {
+        QToolButton::initStyleOption(option);
+        option->features.setFlag(QStyleOptionToolButton::HasMenu, false);
+    }
 };
 
 std::size_t Rang(TAction barre)
@@ -193,12 +205,18 @@ void cBarresOutils::Commencer(TAction action)
 
 QToolButton* cBarresOutils::Bouton(const QString& nom)
 {
-    auto* bouton = new QToolButton;
+    return Ajouter(new QToolButton, nom);
+}
+
+QToolButton* cBarresOutils::Ajouter(QToolButton* bouton, const QString& nom, QMenu* menu)
+{
     bouton->setObjectName(nom);
     bouton->setAutoRaise(true);
     bouton->setFocusPolicy(Qt::NoFocus);
     bouton->setIconSize(TailleIcones);
     bouton->setMinimumHeight(TailleIcones.height() + 6);
+    bouton->setMenu(menu);
+    bouton->setPopupMode(QToolButton::InstantPopup);
     enCours->addWidget(bouton);
     return bouton;
 }
@@ -220,16 +238,14 @@ void cBarresOutils::Groupe(const std::vector<TAction>& actions)
 
 QToolButton* cBarresOutils::BoutonMenu(const char* nom, QMenu* menu)
 {
-    QToolButton* bouton = Bouton(nom);
-    bouton->setMenu(menu);
-    bouton->setPopupMode(QToolButton::InstantPopup);
-    return bouton;
+    return Ajouter(new QToolButton, nom, menu);
 }
 
-/// A button of its own, not a part of its neighbour: that one's action may change, or be disabled.
 QToolButton* cBarresOutils::Fleche(const char* nom, QMenu* menu)
 {
-    QToolButton* bouton = BoutonMenu(nom, menu);
+    QToolButton* bouton = Ajouter(new cFleche, nom, menu);
+    bouton->setIcon(Icone("Fleche_Bas"));
+    bouton->setIconSize({8, 8});
     bouton->setFixedWidth(14);
     return bouton;
 }

@@ -56,6 +56,7 @@ private:
 
     /// Starts a bar; the buttons that follow go on it.
     void Commencer(TAction action);
+    QToolButton* Ajouter(QToolButton* bouton, const QString& nom, QMenu* menu = nullptr);
     QToolButton* Bouton(const QString& nom);
     QToolButton* Bouton(TAction action);
     /// Buttons side by side, set apart from those before them.

@@ -1,0 +1,194 @@
+// The editor as the user meets it: starting, typing, opening, and doing nothing.
+
+#include "Budget.h"
+#include "platform/Files.h"
+#include "platform/Text.h"
+#include "settings/uFichierConfig.h"
+#include "settings/uFichiers.h"
+#include "shell/Main.h"
+#include "shell/commands/uCommandesFichier.h"
+#include "shell/startup/uDemarrage.h"
+#include "support/Scores.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <ctime>
+#include <thread>
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace {
+
+template <class Work>
+double millisecondsOf(Work work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+double median(std::vector<double> figures)
+{
+    std::ranges::sort(figures);
+    return figures[figures.size() / 2];
+}
+
+/// A copy of the program folder, as it is after the first start.
+struct Installation {
+    Installation()
+    {
+        const fs::path built = platform::toPath(QApplication::applicationDirPath());
+        for (const auto& entry : fs::directory_iterator(built))
+            if (entry.path().filename() == "FW3" || entry.path().has_extension())
+                fs::copy(entry.path(), folder);
+        config.RepertoireProg = folder;
+        config.PatcheLangue = "English";
+        config.PremMidiSetup = false;
+        if (!SauverConfig(config))
+            throw std::runtime_error("cannot write the settings");
+    }
+
+    QString editor() const { return temporary.filePath("FW3"); }
+
+    const QTemporaryDir temporary;
+    const fs::path folder = platform::toPath(temporary.path());
+    cConfig config;
+};
+
+/// Watches a pixel of the empty screen that a centred window covers and the splash does not.
+void waitUntilScreen(bool painted)
+{
+    QScreen* screen = QApplication::primaryScreen();
+    const QPoint point = screen->geometry().center() - QPoint(400, 0);
+    const QDeadlineTimer deadline(30s);
+    while ((screen->grabWindow(0, point.x(), point.y(), 1, 1).toImage().pixelColor(0, 0) != Qt::black) != painted) {
+        if (deadline.hasExpired())
+            throw std::runtime_error("the screen does not change; run this on an empty X server");
+        std::this_thread::sleep_for(500us);
+    }
+}
+
+void stop(QProcess& process)
+{
+    process.kill();
+    process.waitForFinished();
+    waitUntilScreen(false);
+}
+
+double millisecondsToPaint(const QString& program)
+{
+    QProcess process;
+    const double figure = millisecondsOf([&] {
+        process.start(program, QStringList());
+        waitUntilScreen(true);
+    });
+    stop(process);
+    return figure;
+}
+
+void StartUpAgainstABareWindow(benchmark::State& state)
+{
+    const Installation installation;
+    std::vector<double> editor;
+    std::vector<double> bare;
+    for (auto _ : state) {
+        bare.push_back(millisecondsToPaint(QApplication::applicationDirPath() + "/bare_window"));
+        editor.push_back(millisecondsToPaint(installation.editor()));
+    }
+    budgetFigure(state, median(editor) / median(bare), 3, "times");
+}
+BENCHMARK(StartUpAgainstABareWindow)->Iterations(11);
+
+void ProcessorTimeWhileIdle(benchmark::State& state)
+{
+    const Installation installation;
+    QProcess process;
+    process.start(installation.editor(), QStringList());
+    waitUntilScreen(true);
+    std::this_thread::sleep_for(12s); // the splash and its sound
+
+    clockid_t clock{};
+    clock_getcpuclockid(static_cast<pid_t>(process.processId()), &clock);
+    const auto used = [clock] {
+        timespec time{};
+        clock_gettime(clock, &time);
+        return 1e3 * static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e6;
+    };
+    const double before = used();
+    for (auto _ : state)
+        std::this_thread::sleep_for(1s);
+    budgetFigure(state, (used() - before) / static_cast<double>(state.iterations()), 0.1, "ms/s");
+    stop(process);
+}
+BENCHMARK(ProcessorTimeWhileIdle)->Iterations(3);
+
+/// The main window, filling a screen of 1920 x 1080.
+struct FullScreenEditor : Installation {
+    FullScreenEditor()
+    {
+        HabillerApplication();
+        window.setGeometry(0, 0, 1920, 1080);
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            throw std::runtime_error("the window does not appear");
+    }
+
+    /// From a fret key in the middle of the score to the end of the repaint.
+    double millisecondsPerKey(int bars)
+    {
+        window.PartitionCourante.Remplacer(longScore(bars));
+        window.PartitionCourante.AllerMesure(bars / 2);
+        QTest::qWait(300);
+        std::vector<double> figures;
+        for (int key = 0; key < 201; ++key)
+            figures.push_back(millisecondsOf([&] {
+                QTest::keyClick(window.focusWidget(), static_cast<char>('0' + key % 10));
+                QApplication::sendPostedEvents();
+            }));
+        return median(figures);
+    }
+
+    cTextes texts;
+    TMainForm window{config, texts};
+};
+
+void FretKeyToRepaint(benchmark::State& state)
+{
+    FullScreenEditor editor;
+    for (auto _ : state)
+        budgetFigure(state, editor.millisecondsPerKey(MaxMesures), 8, "ms");
+}
+BENCHMARK(FretKeyToRepaint)->Iterations(1);
+
+void FretKeyOnLongAgainst32Bars(benchmark::State& state)
+{
+    FullScreenEditor editor;
+    std::vector<double> ratios;
+    for (auto _ : state)
+        ratios.push_back(editor.millisecondsPerKey(MaxMesures) / editor.millisecondsPerKey(32));
+    budgetFigure(state, median(ratios), 1.5, "times");
+}
+BENCHMARK(FretKeyOnLongAgainst32Bars)->Iterations(3);
+
+void OpeningLongToItsFirstPaint(benchmark::State& state)
+{
+    FullScreenEditor editor;
+    const fs::path file = editor.folder / "long.fw3";
+    if (!EcrireFichier(file, longScore()))
+        state.SkipWithError("cannot write the score");
+    for (auto _ : state) {
+        OuvrirFichier(editor.window, file);
+        QApplication::sendPostedEvents();
+        editor.window.repaint();
+    }
+    budgetMilliseconds(state, 250);
+}
+BENCHMARK(OpeningLongToItsFirstPaint)->Iterations(5);
+
+} // namespace
