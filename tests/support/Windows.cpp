@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -16,15 +17,47 @@ void click(const QWidget& window, const QString& name)
     button.click();
 }
 
-void type(const QWidget& window, const QString& name, const QString& text)
+static QLineEdit* editOf(const QWidget& window, const QString& name)
 {
     QWidget& field = control(window, name);
     auto* edit = qobject_cast<QLineEdit*>(&field);
-    if (!edit)
-        edit = &control<QLineEdit>(field, {});
+    return edit ? edit : &control<QLineEdit>(field, {});
+}
+
+void type(const QWidget& window, const QString& name, const QString& text)
+{
+    QLineEdit* edit = editOf(window, name);
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Backspace);
     QTest::keyClicks(edit, text);
+}
+
+void spin(const QWidget& window, const QString& name, int steps)
+{
+    for (int step = 0; step < std::abs(steps); ++step)
+        click(control(window, name), steps > 0 ? "BT_Up" : "BT_Down");
+}
+
+void pick(const QWidget& window, const QString& name, int index)
+{
+    auto& list = control<QComboBox>(window, name);
+    list.setCurrentIndex(index);
+    emit list.activated(index);
+}
+
+QString textOf(const QWidget& window, const QString& name)
+{
+    return editOf(window, name)->text();
+}
+
+void typeRefused(const QDialog& dialog, const QString& name, const QStringList& texts, const QString& button)
+{
+    for (const QString& text : texts) {
+        type(dialog, name, text);
+        click(dialog, button);
+        if (!dialog.isVisible())
+            throw std::runtime_error(name.toStdString() + " accepted \"" + text.toStdString() + '"');
+    }
 }
 
 User::User()
@@ -58,6 +91,13 @@ User& User::expectMessage(const QString& text, const QString& button)
             reportFailure("the message reads: " + shown.toStdString());
         click(box, button);
     });
+}
+
+User& User::expectRefusals(int count)
+{
+    for (int box = 0; box < count; ++box)
+        expectMessage("not valid");
+    return *this;
 }
 
 User& User::expectFileDialog(const QString& windowName, const std::filesystem::path& path)

@@ -26,6 +26,18 @@ void click(const QWidget& window, const QString& name);
 /// Replaces the text of an edit, a spin field or an editable list by typing.
 void type(const QWidget& window, const QString& name, const QString& text);
 
+/// Clicks the upper (steps > 0) or lower button of a spin field that many times.
+void spin(const QWidget& window, const QString& name, int steps);
+
+/// Picks an item of a drop-down list.
+void pick(const QWidget& window, const QString& name, int index);
+
+/// The text that an edit, a spin field or an editable list shows.
+QString textOf(const QWidget& window, const QString& name);
+
+/// Types each text in turn and clicks `button`: the dialog must stay open each time. The caller expects the messages.
+void typeRefused(const QDialog& dialog, const QString& name, const QStringList& texts, const QString& button = "BT_OK");
+
 /// Answers the modal windows that the code under test is about to open, in the order given.
 ///
 ///     User user;
@@ -45,6 +57,8 @@ public:
     User& expect(const QString& windowName, const QString& button);
     /// A message box whose text contains `text`.
     User& expectMessage(const QString& text, const QString& button = "BT_OK");
+    /// That many boxes for invalid input.
+    User& expectRefusals(int count);
     /// An open or save dialog, answered with that path.
     User& expectFileDialog(const QString& windowName, const std::filesystem::path& path);
 

@@ -90,7 +90,10 @@ void SupprimerPisteCourante(TMainForm& fenetre)
     if (partition.NbPistes() == 1 || !Confirmer(&fenetre, fenetre.Textes, question))
         return;
     fenetre.ArreterLecture();
+    const cPartition::cAvisGroupe groupe(partition);
     partition.SupprimerPisteCourante();
+    // The multitrack view never hides the track that is being edited.
+    partition.PisteEnCours().Visible |= fenetre.EstCochee(TAction::Affichage_Vue_Multipiste);
 }
 
 void ProprietesPiste(TMainForm& fenetre)
