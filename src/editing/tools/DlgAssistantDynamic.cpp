@@ -1,22 +1,9 @@
 #include "editing/tools/DlgAssistantDynamic.h"
 
+#include "editing/effects/uBoutonsDynamique.h"
 #include "editing/tools/uAssistantCordes.h"
-#include "widgets/uIcones.h"
-
-#include <QToolButton>
 
 namespace {
-
-struct TBoutonDynamique {
-    const char* Signe;
-    const char* Nom;
-};
-
-/// In the order of `TDynamique`.
-constexpr TBoutonDynamique Boutons[] = {
-    {"ppp", "(very) pianissimo"}, {"pp", "pianissimo"}, {"p", "piano"},       {"mp", "mezzo piano"},
-    {"mf", "mezzo forte"},        {"f", "forte"},       {"ff", "fortissimo"}, {"fff", "(very) fortissimo"},
-};
 
 class TFAssistantDynamic : public cAssistantCordes {
 public:
@@ -25,7 +12,7 @@ public:
     {
         const cSection section = Section("DLG300_ASS_DY_000");
         Construire(section, section[7], TAide::AssistantDynamique,
-                   [&](int ligne) { return CreerBoutons(ligne, proposee); });
+                   [&](int ligne) { return CreerBoutonsDynamique(this, proposee, QString("_%1").arg(ligne)); });
         Raccourcis({BT_OK, BT_Annuler, Mesures.Lab_Mesure});
     }
 
@@ -33,24 +20,6 @@ public:
     {
         using enum TDynamique;
         return cAssistantCordes::Demander({ppp, pp, p, mp, mf, f, ff, fff});
-    }
-
-private:
-    QList<QAbstractButton*> CreerBoutons(int ligne, TDynamique proposee)
-    {
-        QList<QAbstractButton*> boutons;
-        for (const auto& [signe, nom] : Boutons) {
-            const auto dynamique = boutons.size() + 1;
-            auto* bouton = Creer<QToolButton>(QString("BT_DynaNote_%1_%2").arg(dynamique).arg(ligne));
-            bouton->setIcon(Icone(QString("Dynamic_") + signe));
-            bouton->setIconSize({24, 24});
-            bouton->setToolTip(nom);
-            bouton->setAutoRaise(true);
-            bouton->setCheckable(true);
-            bouton->setChecked(dynamique == static_cast<int>(proposee));
-            boutons << bouton;
-        }
-        return boutons;
     }
 };
 

@@ -28,7 +28,7 @@ TApercuPiste EcouteDesCordes(TMainForm& fenetre)
     return {[&fenetre](const std::vector<int>& hauteurs) {
                 fenetre.Midi().JouerNotes(PisteDEcoute(fenetre.PartitionCourante), hauteurs, TempoEcoute);
             },
-            [&fenetre] { fenetre.ArreterLecture(); }};
+            [&fenetre] { fenetre.Midi().Arreter(); }};
 }
 
 TReglagesPiste ReglagesProposes(const TMainForm& fenetre, bool batterie)
