@@ -123,5 +123,7 @@ void TMainForm::AfficherTitre()
     QString titre = QString("%1 %2 - ").arg(NomProduit, VersionCourte);
     // Qt takes a lone "[*]" for its own modified mark.
     titre += nom.isEmpty() ? Textes.Traduire("Fichier-SansNom") : QString(nom).replace("[*]", "[*][*]");
+    if (EnLecture())
+        titre += " - t=" + QString::number(midi->TempoEffectif());
     setWindowTitle(titre);
 }

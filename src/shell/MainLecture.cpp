@@ -5,6 +5,7 @@
 #include "settings/uRoutines.h"
 #include "settings/uTextes.h"
 #include "shell/Main.h"
+#include "shell/window/uBarresOutils.h"
 #include "shell/window/uEtatActions.h"
 #include "widgets/DlgMyMsg.h"
 
@@ -51,6 +52,7 @@ void TMainForm::DeplacerEnLecture(const std::function<void()>& deplacement)
 
 void TMainForm::LectureChangee()
 {
+    barresOutils->SuivreLecture();
     ActiverEdition(*this, !EnLecture());
     AfficherTitre();
     // The cursor and its bar are drawn differently while the score plays.

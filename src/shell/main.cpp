@@ -20,6 +20,7 @@ int main(int argc, char** argv)
 
     TFSplash splash;
     splash.show();
+    splash.JouerSon(configuration);
     TMainForm fenetre(configuration, textes);
     fenetre.show();
 

@@ -119,6 +119,7 @@ TEST_F(Playback, TheSpeedTrainerStepsAtEachPassUpToTheLastBar)
 
     midi->JouerSpeedTrainer({{1, 1}, 120, 60, 40});
     EXPECT_EQ(listen(2500), "64@12000 64@14000");
+    midi->Suspendre();
     midi->Reprendre();
     EXPECT_EQ(listen(7100), "64@14500 64@17500 64@21500");
 
@@ -204,6 +205,7 @@ TEST_F(Playback, SurvivesAnyEditOfTheScore)
         [&] { score.ProprietesPiste(1, {.NbCordes = 4, .Port = 2}); },
         [&] { score.Deplacer(TCible::Piste, TSens::Suivant); },
         [&] { score.Remplacer(scoreOf("0/1")); },
+        [&] { midi->Suspendre(); },
         [&] { midi->Reprendre(); },
     };
     const std::function<void()> starts[] = {[&] { midi->Jouer(); }, [&] { midi->JouerMesureEC(); },

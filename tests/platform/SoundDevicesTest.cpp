@@ -1,14 +1,11 @@
 // The real synthesiser, wave output and JACK port, heard through SDL's disk driver and jack_midi_dump.
 
-#include "platform/Files.h"
 #include "platform/MidiSystem.h"
-#include "platform/Text.h"
 #include "platform/Wave.h"
 #include "support/Sound.h"
 
 #include <QCoreApplication>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
 #include <gmock/gmock.h>
@@ -20,22 +17,7 @@ namespace {
 constexpr int patience = 60'000;
 
 struct SoundCardOutput : testing::Test {
-    SoundCardOutput()
-    {
-        qputenv("SDL_AUDIODRIVER", "disk");
-        qputenv("SDL_DISKAUDIOFILE", recording.c_str());
-    }
-    ~SoundCardOutput() override { qputenv("SDL_AUDIODRIVER", "dummy"); }
-
-    std::optional<int> keyHeard() const
-    {
-        std::optional<int> key;
-        (void)QTest::qWaitFor([&] { return (key = recordedKey(recording)).has_value(); }, patience);
-        return key;
-    }
-
-    const QTemporaryDir folder;
-    const std::filesystem::path recording = toPath(folder.filePath("sound.raw"));
+    const SoundRecording recording;
 };
 
 /// Half a second of 220 Hz, in 8 bits at 8000 samples a second.
@@ -57,7 +39,7 @@ TEST_F(SoundCardOutput, TheSynthesiserSoundsABentNoteAtItsPitch)
     for (const MidiMessage message :
          {MidiMessage{0xC0, 24}, {0xB0, 100, 0}, {0xB0, 101, 0}, {0xB0, 6, 8}, {0xE0, 0, 80}, {0x90, 55, 110}})
         system->clock().sendNow(*output, message);
-    EXPECT_EQ(keyHeard(), 57);
+    EXPECT_EQ(recording.firstKey(), 57);
     system->clock().stop();
 }
 
@@ -67,7 +49,7 @@ TEST_F(SoundCardOutput, AWavePlaysInTheBackgroundToItsEnd)
     ASSERT_TRUE(wave.load(waveOfA()));
     EXPECT_FALSE(wave.playing());
     wave.play();
-    EXPECT_EQ(keyHeard(), 57);
+    EXPECT_EQ(recording.firstKey(), 57);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !wave.playing(); }, patience));
 }
 
@@ -75,7 +57,7 @@ TEST_F(SoundCardOutput, WhatIsNoWaveLeavesTheSoundEmpty)
 {
     Wave wave;
     ASSERT_TRUE(wave.load(waveOfA()));
-    EXPECT_FALSE(wave.loadFile(recording));
+    EXPECT_FALSE(wave.loadFile("no such file.wav"));
     EXPECT_FALSE(wave.load(waveOfA().substr(0, 30)));
     wave.play();
     EXPECT_FALSE(wave.playing());

@@ -1,9 +1,13 @@
 #include "support/Sound.h"
 
 #include "platform/Files.h"
+#include "platform/Text.h"
 
+#include <QTest>
 #include <cmath>
 #include <cstring>
+
+namespace {
 
 std::optional<int> recordedKey(const std::filesystem::path& recording)
 {
@@ -36,4 +40,24 @@ std::optional<int> recordedKey(const std::filesystem::path& recording)
             return key;
     }
     return 0;
+}
+
+} // namespace
+
+SoundRecording::SoundRecording()
+{
+    qputenv("SDL_AUDIODRIVER", "disk");
+    qputenv("SDL_DISKAUDIOFILE", file.toLocal8Bit());
+}
+
+SoundRecording::~SoundRecording()
+{
+    qputenv("SDL_AUDIODRIVER", "dummy");
+}
+
+std::optional<int> SoundRecording::firstKey() const
+{
+    std::optional<int> key;
+    const bool heard = QTest::qWaitFor([&] { return (key = recordedKey(platform::toPath(file))).has_value(); }, 60'000);
+    return heard ? key : std::nullopt;
 }

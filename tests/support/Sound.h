@@ -1,7 +1,18 @@
 #pragma once
 
-#include <filesystem>
+#include <QTemporaryDir>
 #include <optional>
 
-/// The MIDI key of the first note in what SDL's disk driver has recorded so far; none until enough has sounded.
-std::optional<int> recordedKey(const std::filesystem::path& recording);
+/// While it lives, what goes to the sound card is recorded, by SDL's disk driver.
+class SoundRecording {
+public:
+    SoundRecording();
+    ~SoundRecording();
+
+    /// Waits for a sound, and gives its MIDI key: 0 when it has no clear pitch, none when nothing sounds.
+    std::optional<int> firstKey() const;
+
+private:
+    QTemporaryDir folder;
+    QString file = folder.filePath("sound.raw");
+};

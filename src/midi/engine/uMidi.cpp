@@ -15,6 +15,8 @@ constexpr auto PeriodeTimers = 100ms;
 constexpr auto PeriodeMinimale = 20ms;
 /// The clock holds a quarter note of events, and at a fast tempo this many seconds: enough to outlast a slow repaint.
 constexpr double AvanceMinimale = 0.4;
+/// However absurd the tempo, one step renders only a few bars.
+constexpr int AvanceMaximale = 16 * TicksParNoire;
 
 } // namespace
 
@@ -101,8 +103,10 @@ void cMidi::Demarrer(const TModeLecture& mode)
     MIDITimer->start(PeriodeTimers);
     AffichageTimer->start(PeriodeMinimale);
 
-    if (observateur)
-        reprise ? observateur->TempoEffectifChange() : observateur->LectureChangee();
+    if (observateur && reprise)
+        observateur->TempoEffectifChange();
+    else if (observateur)
+        observateur->LectureChangee();
 }
 
 double cMidi::TicksParSeconde() const
@@ -112,9 +116,7 @@ double cMidi::TicksParSeconde() const
 
 void cMidi::EnvoyerJusqua(double position)
 {
-    // However absurd the tempo, one step renders only a few bars.
-    const double limite =
-        position + std::clamp<double>(AvanceMinimale * TicksParSeconde(), TicksParNoire, 16 * TicksParNoire);
+    const double limite = position + std::clamp<double>(AvanceMinimale * TicksParSeconde(), TicksParNoire, AvanceMaximale);
     lecture->PreparerJusqua(limite, Boucle);
     lecture->PileTempo.ExtraireJusqua(limite, [&](const cEvtTempo& evt) {
         horloge.putTempo(evt.Temps, evt.Tempo);
@@ -198,10 +200,8 @@ void cMidi::Suspendre()
 
 void cMidi::Reprendre()
 {
-    if (!lecture)
-        return;
-    Suspendre();
-    Demarrer(TModeLecture(lecture->Mode()));
+    if (lecture && suspendue)
+        Demarrer(TModeLecture(lecture->Mode()));
 }
 
 void cMidi::ChangerMetronome(bool actif)

@@ -5,6 +5,7 @@
 #include "midi/files/uExportMIDI.h"
 #include "settings/uConfig.h"
 #include "settings/uTextes.h"
+#include "shell/window/uBarresOutils.h"
 #include "widgets/DlgFichiers.h"
 #include "widgets/DlgMyMsg.h"
 #include "widgets/uSablier.h"
@@ -64,7 +65,8 @@ void DeplacementRapide(TMainForm& fenetre, TSens sens)
 {
     fenetre.Midi().Suspendre();
     ChangerDeMesureSansAjout(fenetre.PartitionCourante, sens);
-    fenetre.Midi().Reprendre();
+    if (!fenetre.BarresOutils().PasAPasEnfonce())
+        fenetre.Midi().Reprendre();
 }
 
 void AppliquerOptionsLecture(TMainForm& fenetre)

@@ -1,5 +1,6 @@
 #include "shell/startup/uDemarrage.h"
 
+#include "midi/engine/uMidi.h"
 #include "shell/commands/uCommandesFichier.h"
 #include "shell/online/uFWOnline.h"
 #include "shell/startup/DlgWelcome.h"
@@ -65,6 +66,7 @@ void PremiereActivation(TMainForm& fenetre, const fs::path& fichier)
 
 void AccueillirUtilisateur(TMainForm& fenetre)
 {
+    fenetre.Midi().Prechauffer();
     if (std::exchange(fenetre.Configuration.PremMidiSetup, false))
         fenetre.Executer(TAction::Options_MIDISetup);
     VerifierMiseAJour(&fenetre, fenetre.Textes, fenetre.Configuration);

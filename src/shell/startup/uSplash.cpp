@@ -1,9 +1,11 @@
 #include "shell/startup/uSplash.h"
 
+#include "settings/uConfig.h"
 #include "widgets/uIcones.h"
 
 #include <QCloseEvent>
 #include <QPainter>
+#include <QResource>
 #include <QScreen>
 
 using namespace std::chrono_literals;
@@ -21,11 +23,24 @@ TFSplash::TFSplash()
     Timer1.start(100ms);
 }
 
+void TFSplash::JouerSon(const cConfig& configuration)
+{
+    Wave1.emplace();
+    if (configuration.StartingMusic == TSonDemarrage::Integre)
+        Wave1->load(QResource(":/sounds/Demarrage.wav").uncompressedData().toStdString());
+    else if (configuration.StartingMusic == TSonDemarrage::Fichier)
+        Wave1->loadFile(configuration.StartingFile);
+    Wave1->play();
+}
+
 void TFSplash::Top(std::chrono::milliseconds ecoule)
 {
     if (!Pret || ecoule <= 4s)
         return;
     hide();
+    if (Wave1 && Wave1->playing())
+        return;
+    Wave1.reset();
     Timer1.stop();
 }
 

@@ -1,14 +1,22 @@
 #pragma once
 
+#include "platform/Wave.h"
+
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
+#include <optional>
+
+struct cConfig;
 
 /// The picture shown at start. It never takes the keyboard, stays four seconds and until the main window is ready,
 /// and lets its sound finish.
 class TFSplash : public QWidget {
 public:
     TFSplash();
+
+    /// Starts the start-up sound that the settings choose; one that cannot be read is passed over.
+    void JouerSon(const cConfig& configuration);
 
     bool Pret = false;
 
@@ -21,4 +29,5 @@ private:
 
     QElapsedTimer HeureDebut;
     QTimer Timer1{this};
+    std::optional<platform::Wave> Wave1;
 };

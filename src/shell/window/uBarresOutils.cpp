@@ -1,5 +1,6 @@
 #include "shell/window/uBarresOutils.h"
 
+#include "midi/engine/uMidi.h"
 #include "shell/Main.h"
 #include "shell/window/uEtatActions.h"
 #include "shell/window/uMenus.h"
@@ -23,6 +24,9 @@ constexpr int TempoMin = 8;
 constexpr int TempoMax = 300;
 constexpr int Vitesses[] = {25, 50, 75, 125, 150, 175, 200};
 constexpr int VitesseInitiale = 50;
+// In milliseconds, for the step buttons.
+constexpr int RepetitionRapide = 100;
+constexpr int DelaiPasAPas = 300;
 
 struct TRangee {
     Qt::ToolBarArea Dock;
@@ -126,10 +130,39 @@ void cBarresOutils::CreerBarreLecture()
     Lecture_Play2->setObjectName("Lecture_Play2");
     Fleche("Lecture_Play_Choix", fenetre.Menus().PopupMenu_Lecture);
     Groupe({Lecture_Debut});
-    Lecture_PasAPas_Ar2 = Bouton(Lecture_PasAPas_Ar);
-    Lecture_PasAPas_Av2 = Bouton(Lecture_PasAPas_Av);
+    Lecture_PasAPas_Ar2 = BoutonPasAPas(Lecture_PasAPas_Ar);
+    Lecture_PasAPas_Av2 = BoutonPasAPas(Lecture_PasAPas_Av);
     Bouton(Lecture_Fin);
     Groupe({Lecture_EnBoucle, Lecture_Metronome, Lecture_CountDown});
+    SuivreLecture();
+}
+
+QToolButton* cBarresOutils::BoutonPasAPas(TAction action)
+{
+    QToolButton* bouton = Bouton(action);
+    bouton->setAutoRepeat(true);
+    bouton->setAutoRepeatInterval(RepetitionRapide);
+    // A repeating button also reports a release at each step, while it is still down.
+    QObject::connect(bouton, &QToolButton::released, &fenetre, [this] {
+        if (!PasAPasEnfonce())
+            fenetre.Midi().Reprendre();
+    });
+    return bouton;
+}
+
+bool cBarresOutils::PasAPasEnfonce() const
+{
+    return Lecture_PasAPas_Ar2->isDown() || Lecture_PasAPas_Av2->isDown();
+}
+
+void cBarresOutils::SuivreLecture()
+{
+    const bool enLecture = fenetre.EnLecture();
+    DonnerAction(Lecture_Play2, fenetre.Action(enLecture ? Lecture_Stop : fenetre.ActionLecture));
+    DonnerAction(Lecture_PasAPas_Ar2, fenetre.Action(enLecture ? Lecture_RetourRapide : Lecture_PasAPas_Ar));
+    DonnerAction(Lecture_PasAPas_Av2, fenetre.Action(enLecture ? Lecture_AvanceRapide : Lecture_PasAPas_Av));
+    for (QToolButton* bouton : {Lecture_PasAPas_Ar2, Lecture_PasAPas_Av2})
+        bouton->setAutoRepeatDelay(enLecture ? RepetitionRapide : DelaiPasAPas);
 }
 
 void cBarresOutils::CreerBarreTempo()
@@ -147,6 +180,7 @@ void cBarresOutils::CreerBarreTempo()
     Tempo_Coef = Bouton("Tempo_Coef");
     Tempo_Coef->setCheckable(true);
     Tempo_Coef->setText(TexteVitesse(VitesseInitiale));
+    QObject::connect(Tempo_Coef, &QToolButton::clicked, &fenetre, [this] { AppliquerVitesse(); });
     CreerMenuVitesses();
     Fleche("Tempo_Coef_Choix", PopupMenu_TempoX);
 }
@@ -166,6 +200,7 @@ void cBarresOutils::CreerMenuVitesses()
         QObject::connect(article, &QAction::triggered, Tempo_Coef, [this, vitesse] {
             Tempo_Coef->setText(TexteVitesse(vitesse));
             Tempo_Coef->setChecked(true);
+            AppliquerVitesse();
         });
     }
 }
@@ -305,9 +340,16 @@ void cBarresOutils::AfficherTempo()
 void cBarresOutils::AppliquerTempo()
 {
     fenetre.PartitionCourante.Tempo = Tempo_ValeurTempo->Borner(Tempo_ValeurTempo->Value());
+    fenetre.Midi().ChangerTempo(fenetre.PartitionCourante.Tempo);
     fenetre.PartitionCourante.Modifier(TChangement::Informations);
     if (Tempo_ValeurTempo->hasFocus())
         Tempo_ValeurTempo->selectAll();
+}
+
+void cBarresOutils::AppliquerVitesse()
+{
+    const QAction* choisie = PopupMenu_TempoX->findChild<QActionGroup*>()->checkedAction();
+    fenetre.Midi().ChangerVitesse(Tempo_Coef->isChecked() ? choisie->data().toInt() / 100.0 : 1);
 }
 
 void cBarresOutils::Montrer(TAction action)

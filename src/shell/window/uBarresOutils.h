@@ -19,6 +19,9 @@ public:
     /// The buttons that show the beat's tuplet and the note's value follow their actions.
     void SuivreActions();
     void AfficherTempo();
+    /// While the score plays, the play button stops it and the step buttons move by whole bars.
+    void SuivreLecture();
+    bool PasAPasEnfonce() const;
 
     /// Shows or hides a bar as its action says.
     void Montrer(TAction action);
@@ -53,6 +56,8 @@ private:
     void CreerBarresDuMilieu();
     void CreerMenuVitesses();
     void AppliquerTempo();
+    void AppliquerVitesse();
+    QToolButton* BoutonPasAPas(TAction action);
 
     /// Starts a bar; the buttons that follow go on it.
     void Commencer(TAction action);
