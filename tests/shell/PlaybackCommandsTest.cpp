@@ -97,6 +97,8 @@ TEST_F(PlaybackCommands, TheSpeedFactorAndTheTempoBoxActAtOnce)
     EXPECT_TRUE(window.windowTitle().endsWith("t=30"));
     EXPECT_EQ(listen(4000), "64@0 65@4000");
     click(window, "Tempo_Coef");
+    activate();
+    control(window, "Tempo_ValeurTempo").setFocus();
     type(window, "Tempo_ValeurTempo", "400");
     window.RendreClavier();
     EXPECT_TRUE(window.windowTitle().endsWith("t=300"));

@@ -116,7 +116,8 @@ double cMidi::TicksParSeconde() const
 
 void cMidi::EnvoyerJusqua(double position)
 {
-    const double limite = position + std::clamp<double>(AvanceMinimale * TicksParSeconde(), TicksParNoire, AvanceMaximale);
+    const double limite =
+        position + std::clamp<double>(AvanceMinimale * TicksParSeconde(), TicksParNoire, AvanceMaximale);
     lecture->PreparerJusqua(limite, Boucle);
     lecture->PileTempo.ExtraireJusqua(limite, [&](const cEvtTempo& evt) {
         horloge.putTempo(evt.Temps, evt.Tempo);

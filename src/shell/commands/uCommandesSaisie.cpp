@@ -4,6 +4,8 @@
 
 void TaperChiffre(TMainForm& fenetre, int chiffre)
 {
+    // The note sounds before the views are refreshed.
+    const cPartition::cAvisGroupe groupe(fenetre.PartitionCourante);
     fenetre.PartitionCourante.SaisirFrette(chiffre, fenetre.Configuration.DynamiqueCourante);
     fenetre.JouerAccord();
 }
