@@ -7,8 +7,10 @@
 cGroupeRadio::cGroupeRadio(const QString& titre, Qt::Orientation sens)
     : QGroupBox(titre), boutons(new QButtonGroup(this))
 {
-    (new QBoxLayout(sens == Qt::Vertical ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, this))
-        ->setAlignment(Qt::AlignTop);
+    auto* file = new QBoxLayout(sens == Qt::Vertical ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, this);
+    file->setAlignment(Qt::AlignTop);
+    if (sens == Qt::Horizontal)
+        file->setSpacing(20); // or a caption would seem to belong to the next button
     connect(boutons, &QButtonGroup::idClicked, this, &cGroupeRadio::Clic);
 }
 

@@ -62,6 +62,18 @@ std::vector<std::string> LignesDeNotice(const QString& texte)
     return lignes;
 }
 
+/// A few lines of text, which grow with the dialog.
+class cMemo : public QPlainTextEdit {
+public:
+    cMemo()
+    {
+        setTabChangesFocus(true);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    }
+
+    QSize sizeHint() const override { return {360, 6 * fontMetrics().height()}; }
+};
+
 class TFPartitionProprietes : public cDialogue {
 public:
     TFPartitionProprietes(QWidget* parent, const cTextes& textes, const TChoixInformations& actuelles)
@@ -73,7 +85,6 @@ public:
         auto* Label_Defaut = Etiquette("Label_Defaut", section[13]);
         Label_Defaut->setContentsMargins(0, 4, 0, 8);
         parDefaut.Formulaire->insertRow(0, Label_Defaut);
-        PageControl1->setMinimumWidth(500);
 
         auto* corps = new QVBoxLayout;
         corps->addWidget(PageControl1);
@@ -113,11 +124,7 @@ private:
             ajouter(rubrique.Etiquette, rubrique.Position, saisie);
         }
 
-        page.Notice = Creer<QPlainTextEdit>(QString("Notice") + modele.SuffixeSaisie);
-        page.Notice->setTabChangesFocus(true);
-        page.Notice->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        page.Notice->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
-        page.Notice->setMinimumHeight(5 * fontMetrics().height() + 12);
+        page.Notice = Creer<cMemo>(QString("Notice") + modele.SuffixeSaisie);
         QStringList lignes;
         for (const std::string& ligne : informations.Notice)
             lignes << platform::fromWindows1252(ligne);

@@ -40,6 +40,7 @@ public:
         auto* BT_Go2 = action("BT_Go2", section[7], &TFListMarkers::Aller);
         actions->addStretch();
         auto* BT_Close = BoutonAnnuler("BT_Close", Commun[TexteFermer]);
+        BT_Close->setAutoDefault(false);
 
         auto* corps = new QHBoxLayout;
         corps->addWidget(ListMarkers, 1);
