@@ -191,4 +191,44 @@ void OpeningLongToItsFirstPaint(benchmark::State& state)
 }
 BENCHMARK(OpeningLongToItsFirstPaint)->Iterations(5);
 
+/// Runs a command near the start of long, where the most bars have to move, up to the end of the repaint.
+void BarCommandOnLong(benchmark::State& state, void (*command)(cPartition& score, const cPartition& clipboard))
+{
+    constexpr int Bars = 100;
+    FullScreenEditor editor;
+    cPartition& score = editor.window.PartitionCourante;
+    const cPartition clipboard = longScore(Bars);
+    std::vector<double> figures;
+    for (auto _ : state) {
+        score.Remplacer(longScore(MaxMesures - Bars));
+        score.AllerMesure(2);
+        QTest::qWait(100);
+        figures.push_back(millisecondsOf([&] {
+            command(score, clipboard);
+            QApplication::sendPostedEvents();
+        }));
+    }
+    budgetFigure(state, median(figures), 50, "ms");
+}
+
+void insertBar(cPartition& score, const cPartition&)
+{
+    score.InsererMesure();
+}
+
+void cutBars(cPartition& score, const cPartition& clipboard)
+{
+    score.CouperMesures({2, clipboard.NbMesures() + 1});
+}
+
+void pasteBars(cPartition& score, const cPartition& clipboard)
+{
+    if (!score.CollerMesures(clipboard, TModeCollage::Inserer, 1))
+        throw std::runtime_error("the bars were not pasted");
+}
+
+BENCHMARK_CAPTURE(BarCommandOnLong, InsertingABar, insertBar)->Iterations(7);
+BENCHMARK_CAPTURE(BarCommandOnLong, Cutting100Bars, cutBars)->Iterations(7);
+BENCHMARK_CAPTURE(BarCommandOnLong, Pasting100Bars, pasteBars)->Iterations(7);
+
 } // namespace

@@ -138,6 +138,12 @@ TEST_F(EffectDialogs, ADipTakesUpToSixTonesWithEitherSeparator)
         EXPECT_EQ(textOf(dialog, "Ed_CVB"), "1");
         spin(dialog, "CVB", -2);
         EXPECT_EQ(textOf(dialog, "Ed_CVB"), "0.5");
+        auto& held = control<QAbstractButton>(dialog, "BT_Up");
+        auto& timer = control<QTimer>(control(dialog, "CVB"), {});
+        emit held.pressed();
+        QMetaObject::invokeMethod(&timer, "timeout");
+        EXPECT_EQ(std::pair(textOf(dialog, "Ed_CVB"), timer.interval()), std::pair(QString("1"), 130));
+        emit held.released();
         type(dialog, "Ed_CVB", "5.8");
         spin(dialog, "CVB", 2);
         EXPECT_EQ(textOf(dialog, "Ed_CVB"), "6.3");

@@ -49,6 +49,7 @@ public:
         Raccourcis({BT_Close, BT_Add, BT_Edit, BT_Delete, BT_Go2});
         PremierFocus(ListMarkers);
         RemplirListe();
+        ListMarkers->setCurrentItem(ListMarkers->topLevelItem(0));
     }
 
 private:
