@@ -150,7 +150,7 @@ private:
 
     bool Valider() override
     {
-        if (J_Tempo->DansLesBornes())
+        if (J_Tempo->Valeur() >= 1)
             return true;
         // The user can only mend a field that shows.
         lignes.back().Coche->setChecked(true);
