@@ -140,10 +140,10 @@ struct FullScreenEditor : Installation {
     }
 
     /// From a fret key in the middle of the score to the end of the repaint.
-    double millisecondsPerKey(int bars)
+    double millisecondsPerKey(cPartition score)
     {
-        window.PartitionCourante.Remplacer(longScore(bars));
-        window.PartitionCourante.AllerMesure(bars / 2);
+        window.PartitionCourante.Remplacer(std::move(score));
+        window.PartitionCourante.AllerMesure(window.PartitionCourante.NbMesures() / 2);
         QTest::qWait(300);
         std::vector<double> figures;
         for (int key = 0; key < 201; ++key)
@@ -162,19 +162,45 @@ void FretKeyToRepaint(benchmark::State& state)
 {
     FullScreenEditor editor;
     for (auto _ : state)
-        budgetFigure(state, editor.millisecondsPerKey(MaxMesures), 8, "ms");
+        budgetFigure(state, editor.millisecondsPerKey(longScore()), 8, "ms");
 }
 BENCHMARK(FretKeyToRepaint)->Iterations(1);
+
+void FretKeyOnLargestInTheMultitrackView(benchmark::State& state)
+{
+    FullScreenEditor editor;
+    editor.window.Executer(TAction::Affichage_Vue_Multipiste);
+    for (auto _ : state)
+        budgetFigure(state, editor.millisecondsPerKey(largestScore()), 8, "ms");
+}
+BENCHMARK(FretKeyOnLargestInTheMultitrackView)->Iterations(1);
 
 void FretKeyOnLongAgainst32Bars(benchmark::State& state)
 {
     FullScreenEditor editor;
     std::vector<double> ratios;
     for (auto _ : state)
-        ratios.push_back(editor.millisecondsPerKey(MaxMesures) / editor.millisecondsPerKey(32));
+        ratios.push_back(editor.millisecondsPerKey(longScore()) / editor.millisecondsPerKey(longScore(32)));
     budgetFigure(state, median(ratios), 1.5, "times");
 }
 BENCHMARK(FretKeyOnLongAgainst32Bars)->Iterations(3);
+
+void InsertingABarInLongInTheMultitrackView(benchmark::State& state)
+{
+    constexpr int Turns = 11;
+    FullScreenEditor editor;
+    editor.window.Executer(TAction::Affichage_Vue_Multipiste);
+    editor.window.PartitionCourante.Remplacer(longScore(MaxMesures - Turns));
+    std::vector<double> figures;
+    for (auto _ : state)
+        for (int turn = 0; turn < Turns; ++turn)
+            figures.push_back(millisecondsOf([&] {
+                editor.window.Executer(TAction::Bar_Insert);
+                QApplication::sendPostedEvents();
+            }));
+    budgetFigure(state, median(figures), 50, "ms");
+}
+BENCHMARK(InsertingABarInLongInTheMultitrackView)->Iterations(1);
 
 void OpeningLongToItsFirstPaint(benchmark::State& state)
 {

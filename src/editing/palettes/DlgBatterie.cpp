@@ -1,5 +1,6 @@
 #include "editing/palettes/DlgBatterie.h"
 
+#include "platform/Fonts.h"
 #include "score/model/uPartition.h"
 #include "settings/uTextes.h"
 #include "widgets/uAide.h"
@@ -47,6 +48,8 @@ TFBatterie::TFBatterie(QWidget* fenetre, const cTextes& textes, cPartition& part
     : cPalette(fenetre, "TFBatterie"), textes(textes), partition(partition), Liste(new QListWidget(this))
 {
     Liste->setObjectName("Liste");
+    // Small, since the palette covers part of the score.
+    Liste->setFont(platform::makeFont("MS Sans Serif", 8));
     for (const char* nom : Percussions)
         Liste->addItem(QString("%1 - %2").arg(PremiereTouche + Liste->count()).arg(nom));
     MettreEnColonnes(*Liste);

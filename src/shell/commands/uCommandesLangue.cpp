@@ -7,6 +7,7 @@
 #include "settings/uRoutines.h"
 #include "shell/Main.h"
 #include "shell/window/uMenus.h"
+#include "shell/window/uPalettes.h"
 #include "widgets/uAide.h"
 #include "widgets/uSablier.h"
 
@@ -100,6 +101,7 @@ void AppliquerLangue(TMainForm& fenetre)
 {
     TraduireDialoguesStandard(fenetre);
     TraduireFenetrePrincipale(fenetre);
+    fenetre.Palettes().Traduire();
     ActiverAidesPresentes(fenetre);
     CocherLangue(fenetre);
     CocherLangueAide(fenetre);

@@ -69,6 +69,12 @@ void cPalettes::MontrerBatterie(bool visible)
     fenetre.Action(TAction::Tools_PercussionAssistant)->setChecked(visible);
 }
 
+void cPalettes::Traduire()
+{
+    if (FenetreBatterie)
+        FenetreBatterie->Traduire();
+}
+
 void cPalettes::Rafraichir(TChangement changement)
 {
     const cPartition& partition = fenetre.PartitionCourante;

@@ -19,6 +19,7 @@ public:
     void BasculerBatterie();
 
     void Rafraichir(TChangement changement);
+    void Traduire();
 
 private:
     void CreerSolfege();
