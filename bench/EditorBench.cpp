@@ -143,6 +143,8 @@ struct FullScreenEditor : Installation {
     double millisecondsPerKey(cPartition score)
     {
         window.PartitionCourante.Remplacer(std::move(score));
+        // Reached from below, the line stands at the top of the view, with as many of its tracks as fit.
+        window.PartitionCourante.AllerMesure(MaxMesures);
         window.PartitionCourante.AllerMesure(window.PartitionCourante.NbMesures() / 2);
         QTest::qWait(300);
         std::vector<double> figures;

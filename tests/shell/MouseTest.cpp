@@ -29,6 +29,7 @@ TEST_F(Mouse, AClickPastTheEndAddsABeatWhichAClickOnANoteTakesBack)
 TEST_F(Mouse, WhilePlayingAClickMovesPlaybackOnlyWhenItHitsABar)
 {
     load("0/1:1 | 0/1:1 | 0/1:1");
+    score.Tempo = 1; // playback stays where it is put
     run(TAction::Lecture_JouerPosEC);
     clickScore(note({1, 3, 1, 1}) + QPoint(300, 0));
     EXPECT_EQ(score.Curseur().NumMesure, 1);

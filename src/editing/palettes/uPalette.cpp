@@ -2,7 +2,8 @@
 
 #include <QApplication>
 
-cPalette::cPalette(QWidget* fenetre, const char* nom) : QWidget(fenetre, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+cPalette::cPalette(QWidget* fenetre, const char* nom)
+    : QWidget(fenetre, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(nom);
     setAttribute(Qt::WA_DeleteOnClose);
