@@ -26,8 +26,7 @@ QString TexteColonne(const cLigneList& ligne, int colonne)
 {
     switch (colonne) {
     case cListeFichiers::Taille: return QString::number(Arrondir(static_cast<double>(ligne.Taille) / 1000)) + " Ko";
-    case cListeFichiers::Date:
-        return QLocale::system().toString(QDateTime::fromSecsSinceEpoch(ligne.Date), QLocale::ShortFormat);
+    case cListeFichiers::Date: return cListeFichiers::TexteDate(ligne.Date);
     case cListeFichiers::Repertoire: return ligne.Repertoire;
     default: return ligne.Nom;
     }
@@ -77,6 +76,15 @@ void cRechercheFichiers::Examiner(const fs::directory_entry& trouvee)
 cListeFichiers::cListeFichiers(QStringList titres, QObject* parent)
     : QAbstractTableModel(parent), titres(std::move(titres))
 {
+}
+
+QString cListeFichiers::TexteDate(qint64 date)
+{
+    const QLocale langue = QLocale::system();
+    const QDateTime moment = QDateTime::fromSecsSinceEpoch(date);
+    // Some locales count seconds even in their short form.
+    const QString formatHeure = langue.timeFormat(QLocale::ShortFormat).remove(":ss");
+    return langue.toString(moment.date(), QLocale::ShortFormat) + " " + langue.toString(moment.time(), formatHeure);
 }
 
 void cListeFichiers::Remplacer(std::vector<cLigneList> nouvelles)

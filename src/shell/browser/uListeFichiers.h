@@ -43,6 +43,8 @@ public:
 
     cListeFichiers(QStringList titres, QObject* parent);
 
+    static QString TexteDate(qint64 date);
+
     void Remplacer(std::vector<cLigneList> nouvelles);
     const cLigneList& Ligne(int rang) const { return lignes[static_cast<std::size_t>(rang)]; }
 
