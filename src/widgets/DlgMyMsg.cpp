@@ -3,6 +3,7 @@
 #include "widgets/uDialogue.h"
 #include "widgets/uIcones.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QKeyEvent>
 
@@ -94,6 +95,9 @@ private:
 TReponse MyMsgDlg(QWidget* parent, const cTextes& textes, const QString& titre, const QString& texte,
                   TGenreMessage genre, TBoutons boutons, TReponse parDefaut)
 {
+    // Above whatever dialog is open, even when the main window is the one that speaks.
+    if (QWidget* dialogue = QApplication::activeModalWidget(); dialogue && dialogue->inherits("cDialogue"))
+        parent = dialogue;
     return TFMyMsg(parent, textes, titre, texte, genre).Demander(boutons, parDefaut);
 }
 

@@ -5,7 +5,6 @@
 #include "settings/uFichierConfig.h"
 #include "shell/Main.h"
 #include "shell/commands/uCommandesFichier.h"
-#include "shell/commands/uCommandesLecture.h"
 #include "widgets/uIcones.h"
 
 #include <QBoxLayout>
@@ -327,7 +326,7 @@ void TFBrowser::OuvrirSelection()
     AfficherInfos(nullptr);
     etatActivite->setText(section[TexteChargement]);
     etatActivite->repaint();
-    const bool lue = LireFichier(fenetre, fichiers->Ligne(selection.first().row()).Chemin, this);
+    const bool lue = OuvrirFichier(fenetre, fichiers->Ligne(selection.first().row()).Chemin);
     etatActivite->clear();
     if (lue)
         AfficherInfos(&fenetre.PartitionCourante);
@@ -339,7 +338,7 @@ void TFBrowser::Rejouer()
 {
     fenetre.ArreterLecture();
     if (Ecouter->isChecked())
-        BasculerLecture(fenetre);
+        fenetre.Executer(fenetre.ActionLecture);
 }
 
 void TFBrowser::FichierSuivant()
@@ -349,4 +348,12 @@ void TFBrowser::FichierSuivant()
     const QModelIndex suivant = ListView1->indexBelow(ListView1->currentIndex());
     if (suivant.isValid())
         ListView1->setCurrentIndex(suivant);
+}
+
+void Parcourir(TMainForm& fenetre)
+{
+    if (!DemanderEnregistrement(fenetre))
+        return;
+    fenetre.ArreterLecture();
+    TFBrowser(fenetre).Executer();
 }

@@ -13,6 +13,9 @@ class QTreeView;
 class TMainForm;
 class cPartition;
 
+/// The browse command: offers to save the current score, then runs the browser.
+void Parcourir(TMainForm& fenetre);
+
 /// The score browser: walks the folders, and opens and plays each score that is selected. The last one stays the
 /// current score. Its settings are read when it opens and written when it closes.
 class TFBrowser : public cDialogue {

@@ -1,6 +1,7 @@
 #include "shell/commands/uCommandes.h"
 
 #include "shell/Main.h"
+#include "shell/browser/DlgBrowser.h"
 #include "shell/commands/uCommandesAffichage.h"
 #include "shell/commands/uCommandesCurseur.h"
 #include "shell/commands/uCommandesEffets.h"
@@ -11,6 +12,8 @@
 #include "shell/commands/uCommandesOutils.h"
 #include "shell/commands/uCommandesPistes.h"
 #include "shell/commands/uCommandesSaisie.h"
+#include "shell/online/DlgApropos.h"
+#include "shell/online/uFWOnline.h"
 #include "shell/window/uPalettes.h"
 
 namespace {
@@ -65,9 +68,9 @@ const TCommande Table[] = {
     {Options_Preferences, nullptr, Libre, "F7"},
 
     // Browser, portal and About box.
-    {Fichier_Parcourir, nullptr, Libre, "Ctrl+B"},
-    {FWOnlineMenu, nullptr},
-    {Mn_Aide_APropos, nullptr},
+    {Fichier_Parcourir, Parcourir, Libre, "Ctrl+B"},
+    {FWOnlineMenu, [](TMainForm& fenetre) { LancerFWOnline(fenetre.Configuration); }},
+    {Mn_Aide_APropos, [](TMainForm& fenetre) { AfficherApropos(&fenetre, fenetre.Textes); }},
 
     // Information, bars, tracks and markers, through their dialogs.
     {Fichier_Proprietes, ProprietesPartition, Libre, "F5"},
