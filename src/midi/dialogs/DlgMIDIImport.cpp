@@ -23,10 +23,11 @@ std::string TitreSelonFichier(const std::filesystem::path& chemin)
 } // namespace
 
 TFMIDIImport::TFMIDIImport(QWidget* parent, const cTextes& textes, THoteImport hote)
-    : cDialogue(parent, textes, "TFMIDIImport"), hote(std::move(hote)), section(Section("DLG300_IMPM_000"))
+    : cDialogue(parent, textes, "TFMIDIImport"), hote(std::move(hote))
 {
-    // A tool window stays above the main one, and below the dialogs that its buttons open.
-    setWindowFlags(Qt::Tool);
+    const cSection lue = Section("DLG300_IMPM_000");
+    for (int position = 0; position <= AideOuvrir; ++position)
+        section << lue[position];
     setWindowTitle(section[TitreFenetre]);
     DefinirAide(TAide::ImportMIDI);
     CreerControles();

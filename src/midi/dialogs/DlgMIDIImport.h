@@ -21,6 +21,9 @@ struct THoteImport {
 
 /// The modeless MIDI import window. It reads the file once and looks at the score only when a button is pressed, so
 /// either may change while it is open.
+///
+/// As a dialog it stays above the main window. It is no `Qt::Tool`, in which the main window's shortcuts would go on
+/// working: Space would play the score instead of ticking a track.
 class TFMIDIImport : public cDialogue {
     Q_OBJECT
 
@@ -43,7 +46,6 @@ private:
     QWidget* CreerEtapes();
     QLayout* CreerRangeeBasse();
     void Reduire(bool reduite);
-    bool event(QEvent* evenement) override;
 
     // What they do (DlgMIDIImport.cpp)
     bool ListerPistes(const std::filesystem::path& chemin);
@@ -87,7 +89,7 @@ private:
     };
 
     THoteImport hote;
-    const cSection section;
+    QStringList section; ///< a copy, by `TTexte`: the language may change under an open window
     std::optional<cImportMIDI> fichier;
 
     QWidget* Panel_Import = nullptr;

@@ -199,15 +199,3 @@ void TFMIDIImport::Reduire(bool reduite)
     if (!reduite)
         ListePistes->setFocus();
 }
-
-bool TFMIDIImport::event(QEvent* evenement)
-{
-    // Qt keeps the main window's shortcuts alive in its tool windows: Space would play instead of ticking a track.
-    // Alt is left for this window's own accelerators.
-    if (evenement->type() == QEvent::ShortcutOverride &&
-        !static_cast<QKeyEvent*>(evenement)->modifiers().testFlag(Qt::AltModifier)) {
-        evenement->accept();
-        return true;
-    }
-    return cDialogue::event(evenement);
-}
