@@ -232,20 +232,23 @@ void CompleterMesure(cMesurePiste& cellule, const TSignature& signature)
     TListe<cAccord>& accords = cellule.Accords;
     if (MemeLongueur(cellule.Longueur(), signature.Longueur()) && !accords.Dernier().EstVide())
         return;
+    double longueur = cellule.Longueur();
     const auto depasse = [&](double ajout) {
-        return std::is_gt(ComparerLongueurs(cellule.Longueur() + ajout, signature.Longueur()));
+        return std::is_gt(ComparerLongueurs(longueur + ajout, signature.Longueur()));
     };
 
     // A rest that carries a text, a diagram or a mix change stays when the bar has room for it.
     const int nbCordes = accords.Premier().Notes.Nombre();
-    while (!accords.EstVide() && !accords.Dernier().EstNormal() && (!ADesAnnexes(accords.Dernier()) || depasse(0)))
+    while (!accords.EstVide() && !accords.Dernier().EstNormal() && (!ADesAnnexes(accords.Dernier()) || depasse(0))) {
+        longueur -= accords.Dernier().Longueur();
         accords.Supprimer(accords.Nombre());
+    }
     if (!accords.EstVide() && accords.Dernier().EstVide())
         accords.Dernier().DevenirSilence();
 
     for (const TDuree duree : Durees)
-        while (!cellule.EstPleine() && !depasse(TRythme{duree}.Longueur()))
-            AjouterSilence(cellule, nbCordes, {duree});
+        for (const TRythme valeur{duree}; !depasse(valeur.Longueur()); longueur += valeur.Longueur())
+            AjouterSilence(cellule, nbCordes, valeur);
     if (accords.EstVide())
         accords.Ajouter(cAccord(nbCordes));
 }
