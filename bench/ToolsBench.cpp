@@ -4,7 +4,8 @@
 #include "support/MidiFiles.h"
 #include "support/Scores.h"
 
-#include <chrono>
+#include <ctime>
+#include <limits>
 
 namespace {
 
@@ -29,16 +30,17 @@ void quickImport(const std::string& bytes)
     benchmark::DoNotOptimize(score);
 }
 
+/// In processor time: on a busy machine a long run is interrupted more often than a short one.
 double fastestImport(int notes)
 {
     const std::string bytes = chordFile(notes);
-    std::chrono::duration<double> fastest = std::chrono::hours(1);
+    std::clock_t fastest = std::numeric_limits<std::clock_t>::max();
     for (int run = 0; run < 9; ++run) {
-        const auto start = std::chrono::steady_clock::now();
+        const std::clock_t start = std::clock();
         quickImport(bytes);
-        fastest = std::min<std::chrono::duration<double>>(fastest, std::chrono::steady_clock::now() - start);
+        fastest = std::min(fastest, std::clock() - start);
     }
-    return fastest.count();
+    return static_cast<double>(fastest);
 }
 
 void QuickMidiImportOf30000Notes(benchmark::State& state)
