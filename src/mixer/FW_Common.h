@@ -2,6 +2,7 @@
 
 // What the mixer's table and its rows have in common.
 
+#include "score/model/uConteneurs.h"
 #include "score/model/uEffets_Accord.h"
 #include "score/model/uLimites.h"
 

@@ -37,6 +37,13 @@ TDiagrammeAccord DoigteDesNotes(const cAccord& accord)
     return diagramme;
 }
 
+void AdapterALaPiste(TDiagrammeAccord& diagramme, const TReglagesPiste& piste)
+{
+    for (int corde = 1; corde <= NbCordesDiagramme; ++corde)
+        if (const int frette = diagramme.Frettes[corde]; frette != CordeMuette && !CaseExiste(piste, corde, frette))
+            BasculerCase(diagramme, corde, frette);
+}
+
 void BasculerCase(TDiagrammeAccord& diagramme, int corde, int frette)
 {
     diagramme.Frettes[corde] = diagramme.Frettes[corde] == frette ? CordeMuette : frette;

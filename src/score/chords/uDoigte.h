@@ -16,6 +16,9 @@ THauteursDiagramme HauteursDuDoigte(const TFrettesDiagramme& frettes, const TReg
 /// The normal notes of a beat as a user chord, without those that one diagram cannot show.
 TDiagrammeAccord DoigteDesNotes(const cAccord& accord);
 
+/// Silences the strings that cannot be played on the track: the chord may come from another instrument.
+void AdapterALaPiste(TDiagrammeAccord& diagramme, const TReglagesPiste& piste);
+
 /// Puts a mark on a string (fret 0 for an open one), or takes off the mark that is there.
 void BasculerCase(TDiagrammeAccord& diagramme, int corde, int frette);
 

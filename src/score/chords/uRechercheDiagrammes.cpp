@@ -25,7 +25,7 @@ public:
             voulues.set(static_cast<std::size_t>(note));
     }
 
-    std::vector<TDiagrammeAccord> Executer()
+    TListe<TDiagrammeAccord> Executer()
     {
         for (forme.CaseBase = 1; forme.CaseBase <= MaxCaseBase; ++forme.CaseBase) {
             ListerCandidates();
@@ -75,11 +75,11 @@ private:
     {
         const bool tropDeMuettes = muettes > (demande.PowerChord ? MuettesPowerChord : MaxMuettes);
         const bool tropPeuDeCordes = static_cast<int>((voulues & ~jouees).count()) > corde;
-        if (tropDeMuettes || tropPeuDeCordes || std::ssize(trouves) == MaxDiagrammesTrouves)
+        if (tropDeMuettes || tropPeuDeCordes || trouves.Nombre() == MaxDiagrammesTrouves)
             return;
         if (corde == 0) {
             if (demande.PowerChord ? muettes == MuettesPowerChord && DoigteValide(forme) : AccordValide())
-                trouves.push_back(forme);
+                trouves.Ajouter(forme);
             return;
         }
 
@@ -184,12 +184,12 @@ private:
     TTableau<std::vector<int>, NbCordesDiagramme> candidates;
     TDiagrammeAccord forme;
     int cordeBasse = 0;
-    std::vector<TDiagrammeAccord> trouves;
+    TListe<TDiagrammeAccord> trouves;
 };
 
 } // namespace
 
-std::vector<TDiagrammeAccord> ChercherDiagrammes(const TDemandeDiagrammes& demande, const TReglagesPiste& piste)
+TListe<TDiagrammeAccord> ChercherDiagrammes(const TDemandeDiagrammes& demande, const TReglagesPiste& piste)
 {
     if (demande.Notes.size() < 2 || demande.Notes.size() > NbCordesDiagramme)
         return {};

@@ -19,4 +19,4 @@ struct TDemandeDiagrammes {
 
 /// The playable fingerings of a chord on the track's first six strings, from the nut up, as nameless user chords.
 /// There is none for fewer than two tones or more than six.
-std::vector<TDiagrammeAccord> ChercherDiagrammes(const TDemandeDiagrammes& demande, const TReglagesPiste& piste);
+TListe<TDiagrammeAccord> ChercherDiagrammes(const TDemandeDiagrammes& demande, const TReglagesPiste& piste);

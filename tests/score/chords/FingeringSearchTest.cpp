@@ -14,7 +14,7 @@ TDemandeDiagrammes request(const TFormuleAccord& formula, int bass, TNiveauReche
     return {NotesGardees(CalculerNotesAccord(formula).Degres, {}), bass, formula.TypeAccord == Quinte, level};
 }
 
-std::vector<std::string> shapesOf(const std::vector<TDiagrammeAccord>& diagrams)
+std::vector<std::string> shapesOf(const TListe<TDiagrammeAccord>& diagrams)
 {
     std::vector<std::string> shapes;
     for (const TDiagrammeAccord& diagram : diagrams)
@@ -28,7 +28,7 @@ struct PlainSearch {
     const TReglagesPiste& track;
     int p = 0, b = 0;
     TTableau<std::vector<int>, 6> options;
-    std::vector<TDiagrammeAccord> found;
+    TListe<TDiagrammeAccord> found;
 
     int pitch(int string, int fret) const { return track.Accordage[string] + fret; }
 
@@ -91,12 +91,12 @@ struct PlainSearch {
                 d.Frettes[string] = fret;
                 combine(d, string - 1);
             }
-        } else if (found.size() < 300 && passes(d)) {
-            found.emplace_back(d).CalculerBarres();
+        } else if (found.Nombre() < 300 && passes(d)) {
+            found.Ajouter(d).CalculerBarres();
         }
     }
 
-    std::vector<TDiagrammeAccord> run()
+    TListe<TDiagrammeAccord> run()
     {
         for (p = 1; p <= 20; ++p) {
             for (int s = 1; s <= std::min(6, track.NbCordes); ++s) {
@@ -122,21 +122,23 @@ struct PlainSearch {
 TEST(FingeringSearch, TheOpenChordsComeFirst)
 {
     const auto c = ChercherDiagrammes(request({0}, 0), {});
-    ASSERT_EQ(c.size(), 15U);
-    EXPECT_THAT(shapesOf({c.begin(), c.begin() + 4}), testing::ElementsAre("x32010", "x32013", "x32053", "x35553"));
-    EXPECT_EQ(std::tuple(c[3].CaseBase, c[3].NbBarres, c[3].BarreCase[1], c[3].BarreDebut[1], c[3].BarreFin[1]),
+    ASSERT_EQ(c.Nombre(), 15);
+    std::vector<std::string> shapes = shapesOf(c);
+    shapes.resize(4);
+    EXPECT_THAT(shapes, testing::ElementsAre("x32010", "x32013", "x32053", "x35553"));
+    EXPECT_EQ(std::tuple(c[4].CaseBase, c[4].NbBarres, c[4].BarreCase[1], c[4].BarreDebut[1], c[4].BarreFin[1]),
               std::tuple(1, 1, 3, 1, 5));
 
-    EXPECT_EQ(shapeOf(ChercherDiagrammes(request({7}, 7), {}).at(0)), "320003");
-    EXPECT_EQ(shapeOf(ChercherDiagrammes(request({9, Mineur}, 9), {}).at(0)), "x02210");
-    EXPECT_EQ(shapeOf(ChercherDiagrammes(request({4, Quinte}, 4), {}).at(0)), "022xxx");
+    EXPECT_EQ(shapeOf(ChercherDiagrammes(request({7}, 7), {})[1]), "320003");
+    EXPECT_EQ(shapeOf(ChercherDiagrammes(request({9, Mineur}, 9), {})[1]), "x02210");
+    EXPECT_EQ(shapeOf(ChercherDiagrammes(request({4, Quinte}, 4), {})[1]), "022xxx");
 }
 
 TEST(FingeringSearch, TakesTwoToSixTonesAndGivesAtMostThreeHundredShapes)
 {
-    EXPECT_TRUE(ChercherDiagrammes({{4}, 4}, {}).empty());
-    EXPECT_TRUE(ChercherDiagrammes(request({0, Mineur, TExtension::Treize}, 0), {}).empty());
-    EXPECT_EQ(ChercherDiagrammes(request({4, MineurSept}, 4, Tout), {}).size(), 300U);
+    EXPECT_TRUE(ChercherDiagrammes({{4}, 4}, {}).EstVide());
+    EXPECT_TRUE(ChercherDiagrammes(request({0, Mineur, TExtension::Treize}, 0), {}).EstVide());
+    EXPECT_EQ(ChercherDiagrammes(request({4, MineurSept}, 4, Tout), {}).Nombre(), 300);
 }
 
 TEST(FingeringSearch, AgreesWithThePlainEnumeration)
@@ -157,7 +159,7 @@ TEST(FingeringSearch, AgreesWithThePlainEnumeration)
                 const int bass = turn % 7 < 5 ? root : turn % 12;
                 const auto wanted = request({root, static_cast<TTypeAccord>(type), extension}, bass, level);
 
-                std::vector<TDiagrammeAccord> found = ChercherDiagrammes(wanted, track);
+                TListe<TDiagrammeAccord> found = ChercherDiagrammes(wanted, track);
                 // What the search finds must also come back unchanged from a file.
                 std::ranges::for_each(found, &TDiagrammeAccord::Assainir);
                 const auto expected = PlainSearch{wanted, track}.run();
