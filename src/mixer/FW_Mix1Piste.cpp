@@ -144,7 +144,8 @@ void TFW_Mix1Piste::mousePressEvent(QMouseEvent* evenement)
         emit OnActionIntercepted(mMixLine, Selection, 0);
         return;
     }
-    const auto* qui = std::ranges::find_if(ColonnesTexte, [&](TMixList c) { return presentation.Zones[c].contains(point); });
+    const auto* qui =
+        std::ranges::find_if(ColonnesTexte, [&](TMixList c) { return presentation.Zones[c].contains(point); });
     if (qui == std::end(ColonnesTexte) || !EstActif(*qui))
         return;
     if (*qui <= mNomPiste)

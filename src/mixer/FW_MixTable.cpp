@@ -23,20 +23,13 @@ struct TColonne {
 };
 
 constexpr TColonne Colonnes[] = {
-    {mView, "Lab_View", 0, 0},
-    {mSolo, "Lab_Solo", 4, 3},
-    {mMute, "Lab_Mute", 6, 5},
-    {mNomPiste, "Lab_NomPiste", 7, 0},
-    {mPort, "Lab_Port", 9, 8},
-    {mChannel, "Lab_Channel", 12, 11},
-    {mChannelE, "Lab_ChannelE", 15, 14},
-    {mInstrument, "Lab_Instrument", 17, 17},
-    {mVolume, "Lab_Volume", 18, 18},
-    {mPan, "Lab_Pan", 19, 19},
-    {mChorus, "Lab_Chorus", 20, 20},
-    {mReverb, "Lab_Reverb", 21, 21},
-    {mPhaser, "Lab_Phaser", 22, 22},
-    {mTremolo, "Lab_Tremolo", 23, 23},
+    {mView, "Lab_View", 0, 0},           {mSolo, "Lab_Solo", 4, 3},
+    {mMute, "Lab_Mute", 6, 5},           {mNomPiste, "Lab_NomPiste", 7, 0},
+    {mPort, "Lab_Port", 9, 8},           {mChannel, "Lab_Channel", 12, 11},
+    {mChannelE, "Lab_ChannelE", 15, 14}, {mInstrument, "Lab_Instrument", 17, 17},
+    {mVolume, "Lab_Volume", 18, 18},     {mPan, "Lab_Pan", 19, 19},
+    {mChorus, "Lab_Chorus", 20, 20},     {mReverb, "Lab_Reverb", 21, 21},
+    {mPhaser, "Lab_Phaser", 22, 22},     {mTremolo, "Lab_Tremolo", 23, 23},
 };
 
 } // namespace
@@ -258,4 +251,5 @@ void TFW_MixTable::mousePressEvent(QMouseEvent* evenement)
     for (const TColonne& colonne : Colonnes)
         if (colonne.Qui >= mInstrument && childAt(evenement->pos()) == entetes[colonne.Qui].Etiquette)
             return SetExtendedViewJauges(TExtendedViewJauges(presentation.ExtendedViewJauges).flip(colonne.Qui));
+    evenement->ignore();
 }

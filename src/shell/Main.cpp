@@ -3,6 +3,7 @@
 #include "display/screen/uAffichage.h"
 #include "display/screen/uOrchestre.h"
 #include "midi/engine/uMidi.h"
+#include "mixer/uTableMixage.h"
 #include "platform/Text.h"
 #include "settings/uConfig.h"
 #include "settings/uTextes.h"
@@ -99,6 +100,7 @@ void TMainForm::PartitionChangee(TChangement changement)
     orchestre->Rafraichir(changement);
 
     // The mixer.
+    mixage->Rafraichir(changement, affichage->Vue().Multipiste);
 
     // The palettes.
     palettes->Rafraichir(changement);

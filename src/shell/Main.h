@@ -17,6 +17,7 @@ class cMidi;
 class cOrchestre;
 class cPalettes;
 class cPanneaux;
+class cTableMixage;
 class cTextes;
 struct cConfig;
 struct TCommande;
@@ -76,6 +77,7 @@ public:
     cAffichage& Affichage() const { return *affichage; }
     cOrchestre& Orchestre() const { return *orchestre; }
     cPalettes& Palettes() const { return *palettes; }
+    cTableMixage& Mixage() const { return *mixage; }
 
     void AfficherTitre();
 
@@ -101,6 +103,7 @@ private:
     cPanneaux* panneaux = nullptr;
     cAffichage* affichage = nullptr;
     cOrchestre* orchestre = nullptr;
+    cTableMixage* mixage = nullptr;
     std::unique_ptr<cMenus> menus;
     std::unique_ptr<cBarresOutils> barresOutils;
     cBarreEtat* barreEtat = nullptr;

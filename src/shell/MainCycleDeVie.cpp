@@ -3,6 +3,7 @@
 #include "display/screen/uAffichage.h"
 #include "display/screen/uOrchestre.h"
 #include "midi/engine/uMidi.h"
+#include "mixer/uTableMixage.h"
 #include "platform/Text.h"
 #include "settings/uFichierConfig.h"
 #include "settings/uFichiers.h"
@@ -74,6 +75,17 @@ void TMainForm::CreerVues()
     panneaux->PlacerPartition(affichage);
     orchestre = new cOrchestre(PartitionCourante);
     panneaux->PlacerOrchestre(orchestre);
+
+    mixage = new cTableMixage(PartitionCourante, *midi, Textes);
+    // A track's row runs on from the mixer into the overview.
+    static_assert(HauteurLigneMix == cOrchestre::CoteCase);
+    mixage->setContentsMargins(0, cOrchestre::HauteurEntete + cOrchestre::HautGrille - TFW_MixTable::HauteurEntete, 0,
+                               0);
+    panneaux->PlacerMixage(mixage);
+    TFW_MixTable* table = &mixage->Table();
+    connect(orchestre, &cOrchestre::PremierePisteChangee, table, &TFW_MixTable::SetPremNumPiste);
+    connect(table, &TFW_MixTable::Disposee, panneaux,
+            [this, table] { panneaux->AjusterLargeurMixage(table->Presentation().Zones[mNomPiste].right() + 1); });
 }
 
 void TMainForm::AppliquerReglages()
@@ -114,8 +126,8 @@ void TMainForm::SauverReglages()
         ini.writeString(SectionBarres, CleBarres, barresOutils->Positions());
         return ini.save();
     };
-    const QSize mixage = panneaux->TailleMixage();
-    if (!SauverConfig(Configuration, {mixage.width(), mixage.height()}) || !sauverBarres())
+    const QSize taille = panneaux->TailleMixage();
+    if (!SauverConfig(Configuration, {taille.width(), taille.height()}) || !sauverBarres())
         MsgErreur(this, Textes,
                   RemplacerParam1(Textes.Traduire("Config-EcritureImpossible"), platform::toQString(chemin)));
 }

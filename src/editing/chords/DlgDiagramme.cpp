@@ -15,7 +15,9 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QFrame>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -28,6 +30,20 @@ constexpr TGenreListe ListeEnTete{"Imprimer", "_Print", 10, MaxDiagrammesEnTete,
 constexpr TGenreListe ListeBibliotheque{"Librairie", "_Lib", 11, MaxBibliothequeAccords, TCotePopup::Gauche};
 
 constexpr int MaxSaisieNomExistant = 10;
+
+/// Qt's own horizontal bar goes left on the Right key, for the sake of the wheel.
+class cBarreHorizontale : public QScrollBar {
+public:
+    cBarreHorizontale() : QScrollBar(Qt::Horizontal) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* evenement) override
+    {
+        setInvertedControls(evenement->key() != Qt::Key_Left && evenement->key() != Qt::Key_Right);
+        QScrollBar::keyPressEvent(evenement);
+        setInvertedControls(true);
+    }
+};
 
 class TFDiagramme : public cDialogue {
 public:
@@ -146,7 +162,8 @@ private:
         for (const auto& [genre, accords] : {std::pair(ListeUtilises, &listes.Utilises),
                                              {ListeEnTete, &listes.EnTete},
                                              {ListeBibliotheque, &config.BibliothequeAccords}}) {
-            auto* liste = new cListeAccords(genre, *accords, Textes, section, *popup, [this] { return AccordComplet(); });
+            auto* liste =
+                new cListeAccords(genre, *accords, Textes, section, *popup, [this] { return AccordComplet(); });
             liste->setParent(this);
             connect(liste, &cListeAccords::Choisi, this, &TFDiagramme::Charger);
             connect(liste, &cListeAccords::Videe, this, &TFDiagramme::Effacer);
@@ -353,7 +370,7 @@ private:
     QToolButton* BoutonSon = Creer<QToolButton>("BoutonSon");
     cGrandDiagramme* ImDiag = Creer<cGrandDiagramme>("ImDiag", piste);
     QScrollBar* ScrollFret = Creer<QScrollBar>("ScrollFret", Qt::Vertical);
-    QScrollBar* ScrollSol = Creer<QScrollBar>("ScrollSol", Qt::Horizontal);
+    QScrollBar* ScrollSol = Creer<cBarreHorizontale>("ScrollSol");
     cListeChoix* DifferentsNoms = Creer<cListeChoix>("DifferentsNoms");
     QButtonGroup* niveaux = new QButtonGroup(this);
     QLabel* NbComb = Etiquette("NbComb", {});

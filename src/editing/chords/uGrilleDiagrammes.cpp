@@ -57,7 +57,8 @@ void cGrilleDiagrammes::SurlignerDiagramme(int numero)
 {
     courant = numero;
     QScrollBar& barre = *verticalScrollBar();
-    barre.setValue(std::min(std::max(barre.value(), BasCellule(numero) - viewport()->height()), CoinCellule(numero).y()));
+    barre.setValue(
+        std::min(std::max(barre.value(), BasCellule(numero) - viewport()->height()), CoinCellule(numero).y()));
     viewport()->update();
 }
 

@@ -127,8 +127,8 @@ void cListeAccords::Ajouter()
 void cListeAccords::Supprimer()
 {
     const auto ligne = LigneChoisie("Accord-SelectionnerSuppr");
-    if (!ligne ||
-        !Confirmer(this, textes, RemplacerParam1(textes.Traduire("Accord-ConfirmerSuppr"), liste->item(*ligne)->text())))
+    if (!ligne || !Confirmer(this, textes,
+                             RemplacerParam1(textes.Traduire("Accord-ConfirmerSuppr"), liste->item(*ligne)->text())))
         return;
     accords.erase(accords.begin() + *ligne);
     Remplir(std::min(*ligne, static_cast<int>(accords.size()) - 1));

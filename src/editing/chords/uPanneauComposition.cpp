@@ -301,7 +301,8 @@ void cPanneauComposition::MajRenversement()
 void cPanneauComposition::RenversementChange(int renversement)
 {
     if (const std::vector<int> gardees = Gardees(); !gardees.empty())
-        Basse->setCurrentIndex(gardees[renversement < std::ssize(gardees) ? static_cast<std::size_t>(renversement) : 0]);
+        Basse->setCurrentIndex(
+            gardees[renversement < std::ssize(gardees) ? static_cast<std::size_t>(renversement) : 0]);
     Annoncer();
 }
 

@@ -99,7 +99,7 @@ const TCommande Table[] = {
     {Accord_Texte, EditerTexte, HorsLecture, "T", ACocher},
 
     // Chords.
-    {Accord_Diagramme, nullptr, HorsLecture, "A", ACocher},
+    {Accord_Diagramme, EditerDiagramme, HorsLecture, "A", ACocher},
 
     // Tools.
     {Tools_SpeedTrainer, OutilSpeedTrainer, ArreterDAbord, "F9"},

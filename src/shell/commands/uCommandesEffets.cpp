@@ -1,5 +1,6 @@
 #include "shell/commands/uCommandesEffets.h"
 
+#include "editing/chords/DlgDiagramme.h"
 #include "editing/effects/DlgChgtParam.h"
 #include "editing/effects/DlgEffetBend.h"
 #include "editing/effects/DlgEffetBrush.h"
@@ -82,6 +83,29 @@ void EffetCoupVB(TMainForm& fenetre)
     const auto& effets = partition.AccordEnCours().Effets;
     partition.EffetCoupVB(DemanderCoupVB(&fenetre, fenetre.Textes, effets ? effets->CoupVB : UnTon).value_or(0));
     fenetre.JouerAccord();
+}
+
+void EditerDiagramme(TMainForm& fenetre)
+{
+    cPartition& partition = fenetre.PartitionCourante;
+    cConfig& config = fenetre.Configuration;
+    const auto gratter = [&](const std::vector<int>& hauteurs) {
+        constexpr int TempoArpege = 360;
+        fenetre.Midi().JouerNotes(partition.PisteEnCours(), hauteurs, TempoArpege);
+    };
+    const std::vector<TDiagrammeAccord> enTete = partition.DiagrammesEnTete;
+
+    const auto choix =
+        DemanderDiagramme(&fenetre, fenetre.Textes, config, partition.PisteEnCours(), partition.AccordEnCours(),
+                          {partition.DiagrammesEnTete, partition.DiagrammesUtilises}, gratter);
+    // The chords on top are part of the score, even when the beat's chord was cancelled.
+    if (partition.DiagrammesEnTete != enTete)
+        partition.Modifier(TChangement::Informations);
+    if (!choix)
+        return;
+    partition.Diagramme(choix->Diagramme, config.DynamiqueCourante);
+    if (!config.EcouterDiagramme)
+        fenetre.JouerAccord();
 }
 
 void EditerTexte(TMainForm& fenetre)

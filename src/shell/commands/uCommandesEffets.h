@@ -10,6 +10,7 @@ void EffetAppogiature(TMainForm& fenetre);
 void EffetBrush(TMainForm& fenetre, TEffet sens);
 void EffetCoupVB(TMainForm& fenetre);
 
+void EditerDiagramme(TMainForm& fenetre);
 void EditerTexte(TMainForm& fenetre);
 void ChangementTableMixage(TMainForm& fenetre);
 void ProprietesPartition(TMainForm& fenetre);

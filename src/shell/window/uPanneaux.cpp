@@ -75,6 +75,16 @@ void cPanneaux::AjusterHauteurMixage(bool toutes)
     DonnerHauteur((toutes ? nbPistes : std::min(nbPistes, MaxPistesMontrees)) * HauteurPiste + HauteurHorsPistes);
 }
 
+void cPanneaux::AjusterLargeurMixage(int finNoms)
+{
+    constexpr int Marge = 8;
+    const int minimum = finNoms + Marge;
+    if (isVisible() && RzSizePanel_V->width() < minimum)
+        RzSizePanel_H->setSizes(
+            {minimum + Marge, std::max(width() - RzSizePanel_H->handleWidth() - minimum - Marge, 1)});
+    RzSizePanel_V->setMinimumWidth(minimum);
+}
+
 void cPanneaux::DonnerHauteur(int hauteur)
 {
     auto* support = static_cast<QSplitter*>(RzSizePanel_H->parentWidget());

@@ -24,6 +24,8 @@ public:
     void SuivreNombreDePistes(int nombre, bool nouvellePartition);
     /// Makes the bottom panel as high as the tracks need: at most twelve of them, or all.
     void AjusterHauteurMixage(bool toutes);
+    /// Keeps the mixer wide enough for the track names, which end at `finNoms`.
+    void AjusterLargeurMixage(int finNoms);
     /// Puts the bottom panel above the score, or back below it.
     void Permuter();
 

@@ -2,6 +2,7 @@
 
 #include "display/screen/uAffichage.h"
 #include "display/screen/uOrchestre.h"
+#include "mixer/uTableMixage.h"
 #include "shell/commands/uCommandesMesures.h"
 #include "shell/window/uMenus.h"
 
@@ -59,6 +60,9 @@ void BrancherSouris(TMainForm& fenetre)
                      [&fenetre](int numMesure, int numPiste) { SelectionnerCase(fenetre, numMesure, numPiste); });
     QObject::connect(&fenetre.Orchestre(), &cOrchestre::MarkerDemande, &fenetre,
                      [&fenetre](int numMesure) { EditerMarker(fenetre, numMesure); });
+    QObject::connect(&fenetre.Mixage(), &cTableMixage::Touchee, &fenetre, &TMainForm::RendreClavier);
+    QObject::connect(&fenetre.Mixage(), &cTableMixage::ProprietesDemandees, &fenetre,
+                     [&fenetre] { fenetre.Executer(TAction::Track_Properties); });
 }
 
 void TournerMolette(TMainForm& fenetre, QWheelEvent& evenement)

@@ -2,6 +2,7 @@
 
 #include "display/screen/uAffichage.h"
 #include "display/screen/uOrchestre.h"
+#include "mixer/uTableMixage.h"
 #include "shell/Main.h"
 #include "shell/window/uBarreEtat.h"
 #include "shell/window/uBarresOutils.h"
@@ -225,8 +226,7 @@ cTextesFenetre::cTextesFenetre(const cTextes& textes)
 
 QString cTextesFenetre::operator[](const TTexte& texte) const
 {
-    const cSection& section = sections[static_cast<std::size_t>(texte.Section)];
-    return (texte.Position > 0 ? section[texte.Position] : QString()) + texte.Suite;
+    return (texte.Position > 0 ? Section(texte.Section)[texte.Position] : QString()) + texte.Suite;
 }
 
 QString cTextesFenetre::BulleDuree(const TTexte& texte, bool surLaNote, const char* touche) const
@@ -248,6 +248,7 @@ void TraduireFenetrePrincipale(TMainForm& fenetre)
     fenetre.Menus().Traduire(textes);
     fenetre.BarresOutils().Traduire(textes);
     fenetre.BarreEtat().Traduire(textes);
+    fenetre.Mixage().Traduire(textes.Section(TSectionFenetre::Mixage));
     fenetre.Affichage().BoutonGarderVisible().setToolTip(textes[Mn300(63)]);
     fenetre.Orchestre().BoutonGarderVisible().setToolTip(textes[Mn300(63)]);
     fenetre.AfficherTitre();

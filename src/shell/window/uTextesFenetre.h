@@ -40,6 +40,7 @@ public:
     explicit cTextesFenetre(const cTextes& textes);
 
     QString operator[](const TTexte& texte) const;
+    const cSection& Section(TSectionFenetre section) const { return sections[static_cast<std::size_t>(section)]; }
     /// The tool tip of a tuplet or dot button: the text, what it applies to, and its key.
     QString BulleDuree(const TTexte& texte, bool surLaNote, const char* touche) const;
     /// No section was missing; only then do the menus get accelerators.

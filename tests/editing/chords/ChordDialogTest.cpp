@@ -120,31 +120,30 @@ TEST_F(ChordDialog, ANameGivesFingeringsWhichAreStrummedAsTheyAreChosen)
 
 TEST_F(ChordDialog, TheNameControlsCorrectEachOtherAndComeBackAsTheyWereLeft)
 {
-    const TDiagrammeAccord first =
-        edit([&](QDialog& dialog) {
-            choose(dialog, "Fondamentale", "A#");
-            choose(dialog, "Typ", "6");
-            choose(dialog, "NeufOnzeTreize", "9");
-            click(dialog, "Add");
-            click(dialog, "BT_Bemol");
-            EXPECT_EQ(nameIn(dialog), "Bb6add9");
-            EXPECT_EQ(label(dialog, "Lab7") + label(dialog, "Note7"), "6'G");
+    const TDiagrammeAccord first = edit([&](QDialog& dialog) {
+                                       choose(dialog, "Fondamentale", "A#");
+                                       choose(dialog, "Typ", "6");
+                                       choose(dialog, "NeufOnzeTreize", "9");
+                                       click(dialog, "Add");
+                                       click(dialog, "BT_Bemol");
+                                       EXPECT_EQ(nameIn(dialog), "Bb6add9");
+                                       EXPECT_EQ(label(dialog, "Lab7") + label(dialog, "Note7"), "6'G");
 
-            choose(dialog, "Typ", "m");
-            choose(dialog, "NeufOnzeTreize", "13");
-            click(dialog, "Add");
-            EXPECT_TRUE(control(dialog, "LabOmissions").isVisible());
-            EXPECT_EQ(label(dialog, "NbComb"), "");
-            click(dialog, "C5");
-            click(dialog, "C11");
-            EXPECT_FALSE(control(dialog, "LabOmissions").isVisible());
+                                       choose(dialog, "Typ", "m");
+                                       choose(dialog, "NeufOnzeTreize", "13");
+                                       click(dialog, "Add");
+                                       EXPECT_TRUE(control(dialog, "LabOmissions").isVisible());
+                                       EXPECT_EQ(label(dialog, "NbComb"), "");
+                                       click(dialog, "C5");
+                                       click(dialog, "C11");
+                                       EXPECT_FALSE(control(dialog, "LabOmissions").isVisible());
 
-            QTest::keyClick(&control(dialog, "Renversement"), Qt::Key_Down);
-            EXPECT_EQ(control<QComboBox>(dialog, "Basse").currentText(), "Db");
-            QTest::keyClick(&control(dialog, "Basse"), Qt::Key_Down);
-            EXPECT_EQ(nameIn(dialog), "Bbm13/D");
-            EXPECT_EQ(control<QComboBox>(dialog, "Renversement").currentIndex(), -1);
-        })->Accord;
+                                       QTest::keyClick(&control(dialog, "Renversement"), Qt::Key_Down);
+                                       EXPECT_EQ(control<QComboBox>(dialog, "Basse").currentText(), "Db");
+                                       QTest::keyClick(&control(dialog, "Basse"), Qt::Key_Down);
+                                       EXPECT_EQ(nameIn(dialog), "Bbm13/D");
+                                       EXPECT_EQ(control<QComboBox>(dialog, "Renversement").currentIndex(), -1);
+                                   })->Accord;
 
     EXPECT_EQ(first.Omis, (TTableau<bool, 7>{{false, false, true, false, false, true, false}}));
     EXPECT_TRUE(edit([](QDialog&) {})->Accord == first);
