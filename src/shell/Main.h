@@ -91,6 +91,7 @@ private:
     void AppliquerReglages();
     void SauverReglages();
     void closeEvent(QCloseEvent* evenement) override;
+    void resizeEvent(QResizeEvent* evenement) override;
     void wheelEvent(QWheelEvent* evenement) override;
 
     void BrancherLecture();

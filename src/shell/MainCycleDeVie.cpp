@@ -30,6 +30,7 @@ namespace {
 constexpr const char* SectionBarres = "ToolBars";
 constexpr const char* CleBarres = "Positions";
 constexpr QSize TailleInitiale{1000, 720};
+constexpr int HauteurMinHorsDocks = 200;
 
 } // namespace
 
@@ -102,6 +103,11 @@ void TMainForm::AppliquerReglages()
     barresOutils->RestaurerPositions(ini.readString(SectionBarres, CleBarres));
 }
 
+void TMainForm::resizeEvent(QResizeEvent*)
+{
+    setMinimumHeight(panneaux->Docks().minimumSizeHint().height() + HauteurMinHorsDocks);
+}
+
 void TMainForm::closeEvent(QCloseEvent* evenement)
 {
     RendreClavier();
@@ -112,6 +118,7 @@ void TMainForm::closeEvent(QCloseEvent* evenement)
     RappelFWOnline(this, Textes, Configuration);
     ArreterLecture();
     SauverReglages();
+    // Floating bars are windows of their own.
     barresOutils->MontrerToutes(false);
     evenement->accept();
 }

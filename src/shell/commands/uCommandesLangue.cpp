@@ -95,6 +95,10 @@ void ConstruireMenuLangues(TMainForm& fenetre)
         article->setEnabled(langue.Installee);
         groupe->addAction(article);
     }
+
+    auto* aides = new QActionGroup(&fenetre);
+    for (const auto& [action, langue] : ArticlesAide)
+        aides->addAction(fenetre.Action(action));
 }
 
 void AppliquerLangue(TMainForm& fenetre)

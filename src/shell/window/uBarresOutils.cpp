@@ -368,8 +368,11 @@ void cBarresOutils::MontrerToutes(bool visibles)
 void cBarresOutils::PositionsParDefaut()
 {
     QMainWindow& docks = fenetre.Panneaux().Docks();
-    for (QToolBar* barre : barres)
+    for (QToolBar* barre : barres) {
         docks.removeToolBar(barre);
+        // The close button: a bar that is docked this way does not say that it has stopped floating.
+        barre->actions().constLast()->setVisible(false);
+    }
     for (const auto& [dock, rangee] : RangeesParDefaut) {
         docks.addToolBarBreak(dock);
         for (const TAction action : rangee)
@@ -399,6 +402,14 @@ void cBarresOutils::RestaurerPositions(std::string_view positions)
 {
     fenetre.Panneaux().Docks().restoreState(
         QByteArray::fromBase64(QByteArray(positions.data(), std::ssize(positions))));
-    for (const TAction action : ActionsDesBarres())
-        fenetre.Action(action)->setChecked(!Barre(action)->isHidden());
+    for (const TAction action : ActionsDesBarres()) {
+        QToolBar* barre = Barre(action);
+        const bool visible = !barre->isHidden();
+        fenetre.Action(action)->setChecked(visible);
+        // Shown before the main window, a floating bar would stay beneath it.
+        if (visible && barre->isFloating()) {
+            barre->hide();
+            QMetaObject::invokeMethod(barre, &QToolBar::show, Qt::QueuedConnection);
+        }
+    }
 }

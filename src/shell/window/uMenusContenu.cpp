@@ -47,6 +47,8 @@ void cMenus::CreerMenusEdition()
 
 void cMenus::CreerMenusNote()
 {
+    for (int rang = 0; rang < std::ssize(Triolets); ++rang)
+        fenetre.Action(Beat_3 + rang)->setIcon(fenetre.Action(Duree_Accord_Triolet_3 + rang)->icon());
     Note_Duration = Menu("Note_Duration", Mn300(20), {
         TSuite{Duree_Note_Ronde, Duree_Note_QCroche}, {},
         Duree_Note_Pointe, Duree_Note_XTuplet});
