@@ -128,6 +128,16 @@ void ProcessorTimeWhileIdle(benchmark::State& state)
 }
 BENCHMARK(ProcessorTimeWhileIdle)->Iterations(3);
 
+struct PaintCounter : QObject {
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+
+    std::size_t paints = 0;
+};
+
 /// The main window, filling a screen of 1920 x 1080.
 struct FullScreenEditor : Installation {
     FullScreenEditor()
@@ -147,12 +157,16 @@ struct FullScreenEditor : Installation {
         window.PartitionCourante.AllerMesure(MaxMesures);
         window.PartitionCourante.AllerMesure(window.PartitionCourante.NbMesures() / 2);
         QTest::qWait(300);
+        PaintCounter counter;
+        window.findChild<QWidget*>("PaintBox_Partition")->installEventFilter(&counter);
         std::vector<double> figures;
         for (int key = 0; key < 201; ++key)
             figures.push_back(millisecondsOf([&] {
                 QTest::keyClick(window.focusWidget(), static_cast<char>('0' + key % 10));
                 QApplication::sendPostedEvents();
             }));
+        if (counter.paints < figures.size())
+            throw std::runtime_error("the figures leave the repaint out");
         return median(figures);
     }
 
