@@ -1,0 +1,120 @@
+#include "display/print/uEspacement.h"
+
+#include "platform/Text.h"
+#include "score/model/uArrondi.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double LargeurBase = 5; ///< of the longest beat of a bar
+
+/// The least width of a beat by its length in ticks; other lengths have none.
+constexpr std::pair<int, double> LargeursMin[] = {
+    {60, 5},  {90, 5},  {120, 5},  {180, 5},  {240, 5},  {360, 5},  {320, 6},  {480, 6},   {720, 6},
+    {640, 7}, {960, 7}, {1280, 8}, {1440, 8}, {1920, 9}, {2560, 9}, {2880, 9}, {3840, 10},
+};
+
+double LargeurMin(double longueur)
+{
+    const auto* trouve = std::ranges::find(LargeursMin, Arrondir(longueur / 5) * 5, &std::pair<int, double>::first);
+    return trouve == std::end(LargeursMin) ? 0 : trouve->second;
+}
+
+/// How far ink reaches on either side of a beat.
+struct TEncombrement {
+    double Gauche = 0;
+    double Droite = 0;
+};
+
+TEncombrement SurLaPortee(const cAccord& accord, const TZoneImpression& param, const TStylesImpression& styles)
+{
+    const double demi = accord.EstSilence() ? 1.2 : styles.LargeurFrettes(accord) / 2;
+    TEncombrement place{demi, demi};
+    if (param.AffEff_Prt && accord.Effets && (accord.Effets->BrushUp > 0 || accord.Effets->BrushDown > 0))
+        place.Droite = demi + 2.3;
+    for (const cNote& note : accord.Notes) {
+        if (!note.Effets)
+            continue;
+        if (const auto& appogiature = note.Effets->Appogiature)
+            place.Gauche = std::max(place.Gauche, demi + EcartAppogiature(*appogiature) +
+                                                      styles.Appogiature.Largeur(TexteAppogiature(*appogiature)));
+        if (param.AffEff_Prt && note.Effets->Bend)
+            place.Droite = std::max(place.Droite, demi + 3.7);
+        if (param.AffEff_Prt && (note.Effets->Hammer || note.Effets->Glisse))
+            place.Droite = std::max(place.Droite, demi + 2.4);
+    }
+    return place;
+}
+
+std::optional<TEncombrement> AuDessus(const cAccord& accord, const TZoneImpression& param,
+                                      const TStylesImpression& styles)
+{
+    const TChiffrage chiffrage = ChiffrageImprime(accord, param);
+    if (chiffrage == TChiffrage::Aucun)
+        return std::nullopt;
+    const TDiagrammeAccord& diagramme = accord.Diagramme->Accord;
+    const QString nom = param.AffChordsName_Prt ? platform::fromWindows1252(diagramme.Nom) : QString();
+    if (chiffrage == TChiffrage::Nom)
+        return TEncombrement{1, styles.NomAccord.Largeur(nom)};
+    const double demi = std::max(2.8 * styles.PasDiagramme, styles.NomDiagramme.Largeur(nom) / 2);
+    return TEncombrement{std::max(demi, diagramme.CaseBase > 1 ? 4.8 * styles.PasDiagramme : 0), demi};
+}
+
+/// Tuplets have no least width, and some signs are wider than a beat: pushes on the beats that would be overprinted.
+/// Returns the new width of the bar.
+double Desserrer(const cMesurePiste& cellule, const TZoneImpression& param, const TStylesImpression& styles,
+                 std::span<double> XImp, double largeur)
+{
+    constexpr double Jour = 0.6;
+    // The margins of the bar offer some room before the first beat and after the last.
+    double finPortee = -5;
+    double finDessus = -7;
+    double poussee = 0;
+    auto x = XImp.begin();
+    for (const cAccord& accord : cellule.Accords) {
+        const TEncombrement portee = SurLaPortee(accord, param, styles);
+        const auto dessus = AuDessus(accord, param, styles);
+        poussee = std::max(poussee, finPortee + portee.Gauche - *x);
+        if (dessus)
+            poussee = std::max(poussee, finDessus + dessus->Gauche - *x);
+        *x += poussee;
+        finPortee = *x + portee.Droite + Jour;
+        if (dessus)
+            finDessus = *x + dessus->Droite + Jour;
+        ++x;
+    }
+    return std::max({largeur + poussee, finPortee - Jour, finDessus - 2});
+}
+
+} // namespace
+
+double CalculerLargeursImpression(const TZoneImpression& param)
+{
+    const double coefficient = param.CoefEspAff_Prt / 10.0 + 0.5;
+    return coefficient > 1 ? coefficient * coefficient : coefficient;
+}
+
+double CalculerEspacementTemps(const cMesurePiste& cellule, const TZoneImpression& param,
+                               const TStylesImpression& styles, std::span<double> XImp)
+{
+    const double coefficient = CalculerLargeursImpression(param);
+    double plusLongue = 0;
+    for (const cAccord& accord : cellule.Accords)
+        plusLongue = std::max(plusLongue, accord.Longueur());
+
+    double largeur = 0;
+    double etirement = 1;
+    auto x = XImp.begin();
+    for (const cAccord& accord : cellule.Accords) {
+        const double longueur = accord.Longueur();
+        const double place = LargeurBase * coefficient / std::pow(param.CoefPImp, std::log2(plusLongue / longueur));
+        etirement = std::max(etirement, LargeurMin(longueur) * coefficient / place);
+        *x++ = largeur;
+        largeur += place;
+    }
+    for (double& position : XImp)
+        position *= etirement;
+    return Desserrer(cellule, param, styles, XImp, largeur * etirement);
+}

@@ -1,0 +1,153 @@
+#include "display/print/uSysteme.h"
+#include "platform/Text.h"
+
+#include <QLocale>
+
+namespace {
+
+constexpr double HauteurEffets = 3.5; ///< above string 1
+constexpr double TraitDiagramme = 0.12;
+
+void ImprimerBrush(const TSysteme& s, const TAccordImp& a, const cEffets_Accord& effets)
+{
+    const double x = a.X + 1.5 + s.Styles.LargeurFrettes(a.Accord) / 2;
+    const QPointF haut(x, s.Y(1 + 1.0 / 3));
+    const QPointF bas(x, s.Y(s.NbCordes - 1.0 / 3));
+    s.Feuille.Trait({haut, bas}, TraitFin);
+    if (effets.BrushUp > 0)
+        s.Feuille.Pointe(haut, 1, TraitFin);
+    if (effets.BrushDown > 0)
+        s.Feuille.Pointe(bas, -1, TraitFin);
+}
+
+QString LettresEffet(const cEffets_Accord& effets)
+{
+    constexpr const char* Frappes[] = {"", "T", "S", "P"};
+    if (effets.FadeIn)
+        return "<";
+    if (effets.HarmoniqueArtificielle)
+        return "A.H.";
+    return effets.HarmoniqueNaturelle ? "H" : Frappes[static_cast<int>(effets.TapSlapPop)];
+}
+
+/// A zigzag from the beat to a little before the next.
+void ImprimerOnde(const TSysteme& s, const TAccordImp& a, double pas, double epaisseur)
+{
+    const bool dernier = a.NumAccord == a.Cellule.NbAccords();
+    const double place = (dernier ? PorteeSansSuite : s.Page.XImp(a.NumMesure, a.NumAccord + 1) - a.X) - 3;
+    // However close the next beat, enough of it to be recognised.
+    const int nbSegments = std::max(3, static_cast<int>(place / pas));
+    const double y = s.Y(1) - HauteurEffets;
+    QPainterPath onde({a.X, y + pas / 2});
+    for (int segment = 1; segment <= nbSegments; ++segment)
+        onde.lineTo(a.X + segment * pas, segment % 2 == 0 ? y + pas / 2 : y - pas / 2);
+    s.Feuille.Trait(onde, epaisseur);
+}
+
+void ImprimerCoupVB(const TSysteme& s, double x, int profondeur)
+{
+    const QPointF creux(x, s.Y(1) - HauteurEffets + 1);
+    s.Feuille.Texte(s.Styles.FontValEff_Prt, TexteTons(profondeur), creux - QPointF(0, 0.6), BasCentre);
+    s.Feuille.Trait({creux + QPointF(-3, -2), creux, creux + QPointF(3, -2)}, TraitMoyen);
+}
+
+/// The grid of a chord diagram, on which string 1 is at the right.
+struct TGrille {
+    QRectF Boite;
+    double Pas;
+    int CaseBase;
+
+    double X(int corde) const { return Boite.right() - (corde - 1) * Pas; }
+    double Y(int frette) const { return Boite.top() + (frette - CaseBase + 0.5) * Pas; }
+    double Rayon() const { return Pas / 3.5; }
+    /// How far above the grid the nut's second line is, when it has one.
+    double Sillet() const { return CaseBase == 1 ? Pas / 3 : 0; }
+};
+
+void ImprimerGrille(cFeuille& feuille, const TGrille& grille)
+{
+    const QPointF debord(TraitDiagramme / 2, TraitDiagramme / 2);
+    const auto trait = [&](QPointF debut, QPointF fin) { feuille.Bloc(debut - debord, fin + debord); };
+    const QRectF& boite = grille.Boite;
+    for (int rang = 0; rang <= NbCasesDiagramme; ++rang) {
+        const double decalage = rang * grille.Pas;
+        trait({boite.left(), boite.top() + decalage}, {boite.right(), boite.top() + decalage});
+        trait({boite.left() + decalage, boite.top()}, {boite.left() + decalage, boite.bottom()});
+    }
+    trait({boite.left(), boite.top() - grille.Sillet()}, {boite.right(), boite.top() - grille.Sillet()});
+}
+
+void ImprimerDoigts(cFeuille& feuille, const TGrille& grille, const TDiagrammeAccord& diagramme)
+{
+    const double r = grille.Rayon();
+    for (int corde = 1; corde <= NbCordesDiagramme; ++corde) {
+        const int frette = diagramme.Frettes[corde];
+        const QRectF marque(grille.X(corde) - r, grille.Boite.top() - 3 * r - grille.Sillet(), 2 * r, 2 * r);
+        if (frette == CordeMuette) {
+            feuille.Trait({marque.topLeft(), marque.bottomRight()}, TraitDiagramme);
+            feuille.Trait({marque.bottomLeft(), marque.topRight()}, TraitDiagramme);
+        } else if (frette == 0) {
+            feuille.Arc(marque, 0, 360, TraitDiagramme);
+        } else {
+            feuille.Disque({grille.X(corde), grille.Y(frette)}, r);
+        }
+    }
+    for (int barre = 1; barre <= diagramme.NbBarres; ++barre) {
+        const double y = grille.Y(diagramme.BarreCase[barre]);
+        feuille.Trait({{grille.X(diagramme.BarreDebut[barre]), y}, {grille.X(diagramme.BarreFin[barre]), y}}, 2 * r);
+    }
+}
+
+} // namespace
+
+QString TexteTons(int valeur)
+{
+    switch (valeur) {
+    case UnTon / 4: return "1/4";
+    case UnTon / 2: return "1/2";
+    case 3 * UnTon / 4: return "3/4";
+    default: return QLocale::system().toString(static_cast<double>(valeur) / UnTon);
+    }
+}
+
+void ImprimerEffetsAccord(const TSysteme& s, const TAccordImp& a)
+{
+    const cEffets_Accord& effets = *a.Accord.Effets;
+    if (effets.BrushUp > 0 || effets.BrushDown > 0)
+        ImprimerBrush(s, a, effets);
+    s.Feuille.Texte(effets.FadeIn ? s.Styles.FadeIn : s.Styles.FontValEff_Prt, LettresEffet(effets),
+                    {a.X, s.Y(1) - HauteurEffets}, Qt::AlignCenter);
+    if (effets.Vibrato)
+        ImprimerOnde(s, a, 0.6, TraitFin);
+    else if (effets.TremoloBar)
+        ImprimerOnde(s, a, 0.9, TraitMoyen);
+    if (effets.CoupVB > 0)
+        ImprimerCoupVB(s, a.X, effets.CoupVB);
+}
+
+void ImprimerNomAccord(const TSysteme& s, const TAccordImp& a)
+{
+    const TChiffrage chiffrage = ChiffrageImprime(a.Accord, s.Param);
+    if (chiffrage == TChiffrage::Diagramme) {
+        ImprimerDiagramme(s.Feuille, s.Page, a.Accord.Diagramme->Accord, {a.X, s.Y(1) - s.Page.PiedDiagramme()});
+    } else if (chiffrage == TChiffrage::Nom) {
+        const cFontePapier& fonte = s.Styles.NomAccord;
+        const QPointF ancre(a.X - fonte.Largeur("C") / 2, s.Y(1) - DecalageNomAccord - s.Param.EspNomAc_Prt / 3.0);
+        s.Feuille.Texte(fonte, platform::fromWindows1252(a.Accord.Diagramme->Accord.Nom), ancre, MilieuGauche);
+    }
+}
+
+void ImprimerDiagramme(cFeuille& feuille, const cMiseEnPage& page, const TDiagrammeAccord& diagramme, QPointF pied)
+{
+    const double pas = page.Styles.PasDiagramme;
+    const double cote = NbCasesDiagramme * pas;
+    const TGrille grille{{pied.x() - cote / 2, pied.y() - cote, cote, cote}, pas, diagramme.CaseBase};
+    ImprimerGrille(feuille, grille);
+    ImprimerDoigts(feuille, grille, diagramme);
+    if (diagramme.CaseBase > 1)
+        feuille.Texte(page.Styles.CaseBase, QString::number(diagramme.CaseBase),
+                      grille.Boite.topLeft() - QPointF(2 * pas / 3, pas / 3), Qt::AlignRight | Qt::AlignTop);
+    if (page.Param.AffChordsName_Prt)
+        feuille.Texte(page.Styles.NomDiagramme, platform::fromWindows1252(diagramme.Nom), pied + QPointF(0, pas / 4),
+                      HautCentre);
+}

@@ -1,0 +1,251 @@
+#include "display/print/uMiseEnPage.h"
+
+#include "display/print/uEspacement.h"
+#include "platform/Text.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr double MargeMesure = 2;
+constexpr double MargeRenvoi = 3.5;
+constexpr double MargeSignature = 3.5;
+constexpr double EspaceDebutMesure = 5; ///< times the spacing coefficient
+constexpr double HauteurEntete = 55;
+constexpr double HauteurLigneTernaire = 8;
+constexpr double HautDesPagesSuivantes = 10;
+
+/// Margins that leave less than this give way.
+constexpr QSizeF PlusPetiteZone(30, 45);
+
+/// The two margins of one direction.
+struct TMarges {
+    double Avant;
+    double Apres;
+
+    void Restreindre(double page, double zone, bool centrer)
+    {
+        Apres = std::max(0.0, page + Apres - Avant - zone);
+        if (centrer)
+            Avant = Apres = (Avant + Apres) / 2;
+    }
+
+    void Laisser(double page, double place)
+    {
+        const double permis = std::max(0.0, page - place);
+        if (const double total = Avant + Apres; total > permis) {
+            Avant *= permis / total;
+            Apres *= permis / total;
+        }
+    }
+};
+
+/// Boxes above a staff, in heights over string 1, that keep out of each other's way.
+class cEmpilement {
+public:
+    void Poser(const QRectF& boite) { boites.push_back(boite); }
+
+    /// The box, raised until it is free. Past a few storeys it stays where it was: the page would be all text.
+    QRectF Empiler(const QRectF& voulue)
+    {
+        constexpr double PlusHaut = 18;
+        QRectF boite = voulue;
+        while (boite.y() <= voulue.y() + PlusHaut) {
+            const auto gene = std::ranges::find_if(boites, [&](const QRectF& b) { return b.intersects(boite); });
+            if (gene == boites.end())
+                return boites.emplace_back(boite);
+            boite.moveTop(gene->bottom() + 0.1);
+        }
+        return voulue;
+    }
+
+private:
+    std::vector<QRectF> boites;
+};
+
+} // namespace
+
+cMiseEnPage::cMiseEnPage(const cPartition& partition, const TZoneImpression& param, QSizeF page)
+    : Partition(partition), Piste(partition.PisteEnCours()), Param(param), Styles(InitialiserStylesImpression(param)),
+      Echelle(CalculerEchelleImpression(param)), Page(page / Echelle)
+{
+    std::size_t nbAccords = 0;
+    mesures.Reserver(partition.NbMesures());
+    for (const cMesurePiste& cellule : Piste.Cellules) {
+        mesures.Ajouter({.PremierAccord = nbAccords});
+        nbAccords += static_cast<std::size_t>(cellule.NbAccords());
+    }
+    accords.resize(nbAccords);
+    PlacerZone();
+    PlacerPages();
+}
+
+void cMiseEnPage::PlacerZone()
+{
+    // The margins and the area keep their true size under any scale.
+    TMarges x{Param.MargeGaucheLignes / Echelle, Param.MargeDroiteLignes / Echelle};
+    TMarges y{Param.MargeHautePart / Echelle, Param.MargeBassePart / Echelle};
+    if (!Param.FullPage) {
+        x.Restreindre(Page.width(), Param.Largeur_Prt / Echelle, Param.Center_Prt);
+        y.Restreindre(Page.height(), Param.Hauteur_Prt / Echelle, Param.Center_Prt);
+    }
+    x.Laisser(Page.width(), PlusPetiteZone.width());
+    y.Laisser(Page.height(), PlusPetiteZone.height());
+    zone = QRectF(QPointF(), Page).adjusted(x.Avant, y.Avant, -x.Apres, -y.Apres);
+}
+
+QRectF cMiseEnPage::Cadre() const
+{
+    const QMarginsF marges(Param.MargeGaucheLignes, Param.MargeHautePart, Param.MargeDroiteLignes,
+                           Param.MargeBassePart);
+    constexpr double Trait = 0.2;
+    return (zone + marges / Echelle) & QRectF(QPointF(), Page).adjusted(Trait, Trait, -Trait, -Trait);
+}
+
+bool cMiseEnPage::AvecLigneTernaire() const
+{
+    return Param.AffTriplet_Prt && (Partition.Informations.TripletFeel || Piste.Capo > 0);
+}
+
+/// Returns where the first staff starts.
+double cMiseEnPage::PlacerEntete()
+{
+    const double espaces = Param.Esp_Titre_Auteur_Prt + Param.Esp_Auteur_Tab_Prt;
+    const double bas = zone.top() + HauteurEntete - (AvecLigneTernaire() ? 0 : HauteurLigneTernaire);
+    const int nombre = Param.AffListChord_Prt ? static_cast<int>(Partition.DiagrammesEnTete.size()) : 0;
+    double HauteurDiagrammes = 0;
+    if (nombre > 0) {
+        const double pas = NbCasesDiagramme * Styles.PasDiagramme * 5 / 3;
+        const int parRangee = std::max(1, static_cast<int>(zone.width() / pas));
+        diagrammes = {parRangee, (nombre + parRangee - 1) / parRangee, pas, bas - 5 + espaces / 4};
+        HauteurDiagrammes = pas * (diagrammes.NbRangees - 1) + 15;
+    }
+    return bas + espaces / 2 + HauteurDiagrammes;
+}
+
+void cMiseEnPage::PlacerPages()
+{
+    const double sousLaCorde1 = Piste.NbCordes * EspaceCordes + EcartRythme + EcartTriolets + 2;
+    constexpr double PiedDePage = 5;
+
+    double y = PlacerEntete();
+    pages.Ajouter({});
+    for (int premiere = 1; premiere <= Partition.NbMesures();) {
+        TLigneImp ligne{AjusterLigne(premiere)};
+        const TDessus dessus = PlacerDessus(ligne);
+        y += dessus.Surcroit;
+        if (premiere == 1 && diagrammes.NbRangees > 0) {
+            const double derniereRangee = diagrammes.Base + (diagrammes.NbRangees - 1) * diagrammes.Pas;
+            if (dessus.Hauteur > 0)
+                y = std::max(y, derniereRangee + Styles.NomDiagramme.Hauteur() + 3 + dessus.Hauteur);
+        }
+        // The first staff stays with the header, unless that would push it off the paper.
+        const double limite = premiere == 1 ? Page.height() : zone.bottom() - PiedDePage;
+        if (y + sousLaCorde1 > limite) {
+            pages.Ajouter({});
+            y = std::max(zone.top() + HautDesPagesSuivantes + dessus.Surcroit, dessus.Hauteur);
+        }
+        ligne.YLigne = y;
+        y += PasSysteme + Param.EspPortees_Prt / 2.0 + HauteurPortee();
+        premiere = ligne.Mesures.Fin + 1;
+        pages.Dernier().push_back(std::move(ligne));
+    }
+}
+
+std::span<double> cMiseEnPage::Accords(int numMesure)
+{
+    return std::span(accords).subspan(mesures[numMesure].PremierAccord,
+                                      static_cast<std::size_t>(Piste.Cellules[numMesure].NbAccords()));
+}
+
+double cMiseEnPage::XImp(int numMesure, int numAccord) const
+{
+    return accords[mesures[numMesure].PremierAccord + static_cast<std::size_t>(numAccord - 1)];
+}
+
+double cMiseEnPage::MargeImp(int numMesure) const
+{
+    const double barre = Partition.Mesures[numMesure].RenvoiDebut ? MargeRenvoi : numMesure > 1 ? MargeMesure : 0;
+    return EspaceDebutMesure * CalculerLargeursImpression(Param) + barre +
+           (Partition.SignatureEcrite(numMesure) ? MargeSignature : 0);
+}
+
+double cMiseEnPage::MargeFinImp(int numMesure) const
+{
+    if (Partition.Mesures[numMesure].RenvoiFin > 0)
+        return MargeRenvoi;
+    return numMesure < Partition.NbMesures() ? MargeMesure : 0;
+}
+
+/// Takes the bars that fit, at least one, and gives them and their beats their places.
+TPlageMesures cMiseEnPage::AjusterLigne(int premiere)
+{
+    int derniere = premiere - 1;
+    double extensible = 0;
+    double fixe = 0;
+    for (int numero = premiere; numero <= Partition.NbMesures(); ++numero) {
+        const double LargeurImp = CalculerEspacementTemps(Piste.Cellules[numero], Param, Styles, Accords(numero));
+        const double marges = MargeImp(numero) + MargeFinImp(numero);
+        if (numero > premiere && extensible + LargeurImp + fixe + marges > zone.width())
+            break;
+        mesures[numero].Fin = LargeurImp; // until the bar has its place
+        extensible += LargeurImp;
+        fixe += marges;
+        derniere = numero;
+    }
+
+    const bool finCourte = derniere == Partition.NbMesures() && extensible + fixe < 0.75 * zone.width();
+    const double facteur = finCourte ? 1 : std::max(0.0, zone.width() - fixe) / extensible;
+    double x = zone.left();
+    for (int numero = premiere; numero <= derniere; ++numero) {
+        TMesureImp& mesure = mesures[numero];
+        const double origine = x + MargeImp(numero);
+        for (double& accord : Accords(numero))
+            accord = origine + accord * facteur;
+        mesure.Debut = x;
+        x = mesure.Fin = origine + mesure.Fin * facteur + MargeFinImp(numero);
+    }
+    return {premiere, derniere};
+}
+
+/// Diagrams keep their place; texts, then alternate endings, go above whatever is in their way.
+cMiseEnPage::TDessus cMiseEnPage::PlacerDessus(TLigneImp& ligne)
+{
+    cEmpilement pile;
+    double voulu = 0;
+    double atteint = 0;
+    const auto empiler = [&](const QRectF& boite) {
+        const QRectF placee = pile.Empiler(boite);
+        voulu = std::max(voulu, boite.bottom());
+        atteint = std::max(atteint, placee.bottom());
+        return placee;
+    };
+    const auto pourChaqueAccord = [&](const auto& faire) {
+        for (int numero = ligne.Mesures.Debut; numero <= ligne.Mesures.Fin; ++numero)
+            for (int rang = 0; const cAccord& accord : Piste.Cellules[numero].Accords)
+                faire(accord, XImp(numero, ++rang));
+    };
+
+    pourChaqueAccord([&](const cAccord& accord, double x) {
+        if (ChiffrageImprime(accord, Param) != TChiffrage::Diagramme)
+            return;
+        const double gauche = (accord.Diagramme->Accord.CaseBase > 1 ? 4.8 : 2.8) * Styles.PasDiagramme;
+        pile.Poser({x - gauche, PiedDiagramme(), gauche + 2.8 * Styles.PasDiagramme, Styles.HauteurDiagramme()});
+        voulu = atteint = PiedDiagramme() + Styles.HauteurDiagramme();
+    });
+    pourChaqueAccord([&](const cAccord& accord, double x) {
+        if (!accord.Texte || !Param.AffTxt_Prt)
+            return;
+        const QString texte = platform::fromWindows1252(accord.Texte->Texte);
+        QRectF boite(0, 0, Styles.Texte.Largeur(texte + ' '), Styles.Texte.Hauteur());
+        boite.moveCenter({0, DecalageTexte + Param.EspTexte_Prt / 3.0});
+        boite.moveLeft(std::max(0.0, std::min(x - Styles.Texte.Largeur("C") / 2, Page.width() - boite.width())));
+        ligne.Textes.push_back({texte, boite.left(), empiler(boite).center().y()});
+    });
+    for (int numero = ligne.Mesures.Debut; numero <= ligne.Mesures.Fin; ++numero) {
+        const QPointF pied(mesures[numero].Debut, HauteurPortee() + Param.EspPortees_Prt / 2.0);
+        if (Partition.Mesures[numero].Repetition > 0)
+            mesures[numero].PiedFinAlternative = empiler({pied, CrochetFinAlternative}).y();
+    }
+    return {atteint, atteint - voulu};
+}

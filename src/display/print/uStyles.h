@@ -1,0 +1,52 @@
+#pragma once
+
+// The fonts and the measures of a printed page, in millimetres before the global scale.
+
+#include "display/print/uFeuille.h"
+#include "score/model/uAccord.h"
+#include "settings/uParametres.h"
+
+constexpr double PasSysteme = 30; ///< from the lowest string of a staff to the highest of the next
+constexpr double EspaceCordes = 2.75;
+constexpr double EcartRythme = 4;     ///< from where one more string would be to the foot of the stems
+constexpr double EcartTriolets = 1;   ///< from there to the tuplet row
+constexpr double UniteDiagramme = 1.6;
+
+// Heights above string 1.
+constexpr double DecalageDiagramme = 8.5;
+constexpr double DecalageNomAccord = 6.8;
+constexpr double DecalageTexte = 9.8;
+
+constexpr QSizeF CrochetFinAlternative(10, 4);
+
+/// The scale that the "overall size" slider stands for: +10 is 1.5, and -10 two thirds.
+double CalculerEchelleImpression(const TZoneImpression& param);
+
+struct TStylesImpression {
+    // Chosen by the user.
+    cFontePapier Titre, Auteur, Commentaire, NumPage, Notes, NomAccord, Texte, Signature, NomDiagramme, Renvois;
+    // Derived from those.
+    cFontePapier NomPiste, Capo, Egal, Trois, Appogiature, Accordage, FinAlternative;
+    // Fixed.
+    cFontePapier FontEff_Prt, FontValEff_Prt, FadeIn, FontTriolet_Prt, FontNumM_Prt, CaseBase;
+
+    double PasDiagramme; ///< between two strings, or two frets, of a chord diagram
+    double LargeurChiffre;
+    double LargeurParentheses;
+
+    /// The width of the beat's widest fret number, quick enough to ask of every beat of a score.
+    double LargeurFrettes(const cAccord& accord) const;
+    /// How far a diagram rises above the bottom of its grid, with its marks of open and silent strings.
+    double HauteurDiagramme() const { return 6.3 * PasDiagramme; }
+};
+
+TStylesImpression InitialiserStylesImpression(const TZoneImpression& param);
+
+/// A grace note's fret, in brackets when it is soft.
+QString TexteAppogiature(const cEffet_Appogiature& appogiature);
+/// The room between a grace note and the fret numbers of its beat.
+double EcartAppogiature(const cEffet_Appogiature& appogiature);
+
+enum class TChiffrage { Aucun, Nom, Diagramme };
+/// How the beat's chord is printed, if it has one.
+TChiffrage ChiffrageImprime(const cAccord& accord, const TZoneImpression& param);
