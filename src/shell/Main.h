@@ -1,5 +1,7 @@
 #pragma once
 
+#include "display/print/uEtatApercu.h"
+#include "display/print/uImprimante.h"
 #include "midi/engine/uObservateurMidi.h"
 #include "platform/MidiSystem.h"
 #include "score/model/uPartition.h"
@@ -38,6 +40,8 @@ public:
     cTextes& Textes;
     cPartition PartitionCourante;
     cPartition PartitionPressePapiers;
+    cImprimante Imprimante;
+    TEtatApercu EtatApercu;
 
     /// The tuplet that the tuplet button gives to a beat that has none.
     int DernierTriolet = 3;

@@ -3,10 +3,9 @@
 #include "display/print/DlgImprimer.h"
 #include "display/print/uVuePage.h"
 #include "score/model/uArrondi.h"
-#include "settings/uConfig.h"
+#include "settings/uFichierConfig.h"
 #include "widgets/uDialogue.h"
 #include "widgets/uIcones.h"
-#include "widgets/uPlacementFenetre.h"
 #include "widgets/uSablier.h"
 
 #include <QAction>
@@ -19,6 +18,7 @@
 namespace {
 
 constexpr std::string_view SectionPlacement = "Print_Preview";
+constexpr std::string_view ClePlacement = "Placement";
 constexpr double PasDeZoom = 1.3;
 constexpr double ZoomMin = 0.15;
 constexpr double ZoomMax = 2;
@@ -51,10 +51,12 @@ public:
         PremierFocus(ScrollBox1);
 
         resize(QSize(900, 1000).boundedTo(screen()->availableSize() * 0.9));
-        RestaurerPlacement(*this, contexte.Configuration.RepertoireProg, SectionPlacement);
+        restoreGeometry(QByteArray::fromHex(Reglages().readString(SectionPlacement, ClePlacement).c_str()));
     }
 
 private:
+    platform::IniFile Reglages() const { return platform::IniFile(CheminConfig(contexte.Configuration.RepertoireProg)); }
+
     QLayout* CreerPanneau(const cSection& section)
     {
         auto* BT_Print = Bouton("BT_Print", section[2]);
@@ -121,7 +123,10 @@ private:
 
     void done(int resultat) override
     {
-        MemoriserPlacement(*this, contexte.Configuration.RepertoireProg, SectionPlacement);
+        platform::IniFile ini = Reglages();
+        ini.writeString(SectionPlacement, ClePlacement, saveGeometry().toHex().toStdString());
+        // Not worth a message: the user hears of an unwritable file when the settings are saved.
+        static_cast<void>(ini.save());
         cDialogue::done(resultat);
     }
 
@@ -202,7 +207,7 @@ private:
     TEtatApercu& etat;
     const TOuvrirPreferences& preferences;
 
-    std::optional<cMiseEnPage> page;
+    std::optional<cPagination> page;
     QSize base;
     int PageCourante = 1;
 
@@ -218,7 +223,7 @@ void ApercuAvantImpression(QWidget* parent, const TContexteImpression& contexte,
     TFApercuAvImp(parent, contexte, etat, preferences).Executer();
 }
 
-QImage ImageDePage(const TContexteImpression& contexte, const cMiseEnPage& page, int numero, QSize taille)
+QImage ImageDePage(const TContexteImpression& contexte, const cPagination& page, int numero, QSize taille)
 {
     QImage image(taille, QImage::Format_RGB32);
     image.fill(Qt::white);

@@ -1,14 +1,9 @@
 #pragma once
 
+#include "display/print/uEtatApercu.h"
 #include "display/print/uImpression.h"
 
 #include <QImage>
-
-/// What one preview leaves to the next of the same run.
-struct TEtatApercu {
-    double Zoom = 1;
-    bool PremierApercu = true; ///< the first one fits the page's width
-};
 
 /// Opens the print preferences over a window; true when they closed with OK.
 using TOuvrirPreferences = std::function<bool(QWidget* parent)>;
@@ -18,4 +13,4 @@ void ApercuAvantImpression(QWidget* parent, const TContexteImpression& contexte,
                            const TOuvrirPreferences& preferences);
 
 /// A page as the preview shows it: on white, within a thin border, as large as fits that many pixels.
-QImage ImageDePage(const TContexteImpression& contexte, const cMiseEnPage& page, int numero, QSize taille);
+QImage ImageDePage(const TContexteImpression& contexte, const cPagination& page, int numero, QSize taille);

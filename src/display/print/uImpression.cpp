@@ -31,7 +31,7 @@ void ImprimerTernaire(cFeuille& feuille, const TStylesImpression& styles, QPoint
 }
 
 /// The author at the right and the instructions at the left share a line.
-void ImprimerAuteurEtInstructions(cFeuille& feuille, const cMiseEnPage& page, double y)
+void ImprimerAuteurEtInstructions(cFeuille& feuille, const cPagination& page, double y)
 {
     constexpr double Hauteur = 7;
     constexpr double Jour = 4;
@@ -48,7 +48,7 @@ void ImprimerAuteurEtInstructions(cFeuille& feuille, const cMiseEnPage& page, do
                         Qt::AlignLeft);
 }
 
-void ImprimerEntete(cFeuille& feuille, const cMiseEnPage& page)
+void ImprimerEntete(cFeuille& feuille, const cPagination& page)
 {
     const cInformations& informations = page.Partition.Informations;
     if (page.Param.AffTitre_Prt) {
@@ -70,7 +70,7 @@ void ImprimerEntete(cFeuille& feuille, const cMiseEnPage& page)
                       origine + QPointF(informations.TripletFeel ? 18 : 0, 27), HautGauche);
 }
 
-void ImprimerListeDiagrammes(cFeuille& feuille, const cMiseEnPage& page)
+void ImprimerListeDiagrammes(cFeuille& feuille, const cPagination& page)
 {
     const TBlocDiagrammes& bloc = page.Diagrammes();
     std::span reste(page.Partition.DiagrammesEnTete);
@@ -86,7 +86,7 @@ void ImprimerListeDiagrammes(cFeuille& feuille, const cMiseEnPage& page)
     }
 }
 
-void ImprimerPiedDePage(cFeuille& feuille, const cMiseEnPage& page, int numero)
+void ImprimerPiedDePage(cFeuille& feuille, const cPagination& page, int numero)
 {
     QString texte = fromWindows1252(page.Partition.Informations.Titre);
     if (!page.Piste.Nom.empty())
@@ -96,7 +96,7 @@ void ImprimerPiedDePage(cFeuille& feuille, const cMiseEnPage& page, int numero)
     feuille.TexteAjuste(page.Styles.NumPage, texte + " - " + QString::number(numero), ligne, Qt::AlignRight);
 }
 
-void ImprimerCadre(cFeuille& feuille, const cMiseEnPage& page)
+void ImprimerCadre(cFeuille& feuille, const cPagination& page)
 {
     QPainterPath cadre;
     cadre.addRect(page.Cadre());
@@ -105,12 +105,12 @@ void ImprimerCadre(cFeuille& feuille, const cMiseEnPage& page)
 
 } // namespace
 
-cMiseEnPage TContexteImpression::MettreEnPage() const
+cPagination TContexteImpression::MettreEnPage() const
 {
     return {Partition, Configuration.ParamImp, Imprimante.TaillePage()};
 }
 
-void ImprimerPage(QPainter& peintre, const TContexteImpression& contexte, const cMiseEnPage& page, int numero)
+void ImprimerPage(QPainter& peintre, const TContexteImpression& contexte, const cPagination& page, int numero)
 {
     cFeuille feuille(peintre, page.Echelle, contexte.Configuration.BlackBlocks);
     if (numero == 1) {
@@ -129,7 +129,7 @@ void ImprimerPage(QPainter& peintre, const TContexteImpression& contexte, const 
 bool ImprimerPartition(QWidget* parent, const TContexteImpression& contexte, TPlagePages plage)
 {
     const cTextes& textes = contexte.Textes;
-    const cMiseEnPage page = contexte.MettreEnPage();
+    const cPagination page = contexte.MettreEnPage();
     const int premiere = std::max(1, plage.PageDeb);
     const int derniere = plage.PageDeb == 0 ? page.NbPages() : std::min(plage.PageFin, page.NbPages());
     if (derniere < premiere) {

@@ -3,7 +3,7 @@
 // Printing the current track of a score.
 
 #include "display/print/uImprimante.h"
-#include "display/print/uMiseEnPage.h"
+#include "display/print/uPagination.h"
 
 struct cConfig;
 
@@ -15,7 +15,7 @@ struct TContexteImpression {
     cImprimante& Imprimante;
 
     /// The track on the printer's paper, with the settings as they are now.
-    cMiseEnPage MettreEnPage() const;
+    cPagination MettreEnPage() const;
 };
 
 /// Pages `PageDeb` to `PageFin`; a `PageDeb` of 0 stands for every page.
@@ -27,7 +27,7 @@ struct TPlagePages {
 };
 
 /// Draws a page on a painter whose unit is the millimetre.
-void ImprimerPage(QPainter& peintre, const TContexteImpression& contexte, const cMiseEnPage& page, int numero);
+void ImprimerPage(QPainter& peintre, const TContexteImpression& contexte, const cPagination& page, int numero);
 
 /// The print job. False when nothing was printed; the user then either gave up or has been told why.
 bool ImprimerPartition(QWidget* parent, const TContexteImpression& contexte, TPlagePages plage);

@@ -137,7 +137,7 @@ void ImprimerNomAccord(const TSysteme& s, const TAccordImp& a)
     }
 }
 
-void ImprimerDiagramme(cFeuille& feuille, const cMiseEnPage& page, const TDiagrammeAccord& diagramme, QPointF pied)
+void ImprimerDiagramme(cFeuille& feuille, const cPagination& page, const TDiagrammeAccord& diagramme, QPointF pied)
 {
     const double pas = page.Styles.PasDiagramme;
     const double cote = NbCasesDiagramme * pas;

@@ -2,7 +2,7 @@
 
 // What the drawing routines of a printed page share. Only this folder uses it.
 
-#include "display/print/uMiseEnPage.h"
+#include "display/print/uPagination.h"
 
 constexpr Qt::Alignment HautGauche = Qt::AlignLeft | Qt::AlignTop;
 constexpr Qt::Alignment HautCentre = Qt::AlignHCenter | Qt::AlignTop;
@@ -19,7 +19,7 @@ constexpr double PorteeSansSuite = 8;
 /// A line of the page, being drawn.
 struct TSysteme {
     cFeuille& Feuille;
-    const cMiseEnPage& Page;
+    const cPagination& Page;
     const TLigneImp& Ligne;
     const TStylesImpression& Styles = Page.Styles;
     const TZoneImpression& Param = Page.Param;
@@ -56,6 +56,6 @@ void ImprimerTriolets(const TSysteme& s, int numMesure);
 void ImprimerEffetsAccord(const TSysteme& s, const TAccordImp& a);
 void ImprimerNomAccord(const TSysteme& s, const TAccordImp& a);
 /// `pied` is the middle of the bottom of the grid.
-void ImprimerDiagramme(cFeuille& feuille, const cMiseEnPage& page, const TDiagrammeAccord& diagramme, QPointF pied);
+void ImprimerDiagramme(cFeuille& feuille, const cPagination& page, const TDiagrammeAccord& diagramme, QPointF pied);
 /// Hundredths of a tone, as a guitarist writes them: "1/2", "1", "1.5".
 QString TexteTons(int valeur);

@@ -6,6 +6,7 @@
 #include "shell/commands/uCommandesCurseur.h"
 #include "shell/commands/uCommandesEffets.h"
 #include "shell/commands/uCommandesFichier.h"
+#include "shell/commands/uCommandesImpression.h"
 #include "shell/commands/uCommandesLangue.h"
 #include "shell/commands/uCommandesMesures.h"
 #include "shell/commands/uCommandesMidi.h"
@@ -62,10 +63,10 @@ const TCommande Table[] = {
     {Options_CloseMidi, FermerMIDI, ArreterDAbord},
 
     // Printing and preferences.
-    {Fichier_Imprimer, nullptr, Libre, "Ctrl+P"},
-    {Fichier_Imp_Apercu, nullptr},
-    {Fichier_Imp_Config, nullptr},
-    {Options_Preferences, nullptr, Libre, "F7"},
+    {Fichier_Imprimer, ImprimerPiste, Libre, "Ctrl+P"},
+    {Fichier_Imp_Apercu, MontrerApercu},
+    {Fichier_Imp_Config, ConfigurerImprimante},
+    {Options_Preferences, Preferences, Libre, "F7"},
 
     // Browser, portal and About box.
     {Fichier_Parcourir, Parcourir, Libre, "Ctrl+B"},

@@ -1,4 +1,4 @@
-#include "display/print/uMiseEnPage.h"
+#include "display/print/uPagination.h"
 
 #include "display/print/uEspacement.h"
 #include "platform/Text.h"
@@ -65,7 +65,7 @@ private:
 
 } // namespace
 
-cMiseEnPage::cMiseEnPage(const cPartition& partition, const TZoneImpression& param, QSizeF page)
+cPagination::cPagination(const cPartition& partition, const TZoneImpression& param, QSizeF page)
     : Partition(partition), Piste(partition.PisteEnCours()), Param(param), Styles(InitialiserStylesImpression(param)),
       Echelle(CalculerEchelleImpression(param)), Page(page / Echelle)
 {
@@ -80,7 +80,7 @@ cMiseEnPage::cMiseEnPage(const cPartition& partition, const TZoneImpression& par
     PlacerPages();
 }
 
-void cMiseEnPage::PlacerZone()
+void cPagination::PlacerZone()
 {
     // The margins and the area keep their true size under any scale.
     TMarges x{Param.MargeGaucheLignes / Echelle, Param.MargeDroiteLignes / Echelle};
@@ -94,7 +94,7 @@ void cMiseEnPage::PlacerZone()
     zone = QRectF(QPointF(), Page).adjusted(x.Avant, y.Avant, -x.Apres, -y.Apres);
 }
 
-QRectF cMiseEnPage::Cadre() const
+QRectF cPagination::Cadre() const
 {
     const QMarginsF marges(Param.MargeGaucheLignes, Param.MargeHautePart, Param.MargeDroiteLignes,
                            Param.MargeBassePart);
@@ -102,13 +102,13 @@ QRectF cMiseEnPage::Cadre() const
     return (zone + marges / Echelle) & QRectF(QPointF(), Page).adjusted(Trait, Trait, -Trait, -Trait);
 }
 
-bool cMiseEnPage::AvecLigneTernaire() const
+bool cPagination::AvecLigneTernaire() const
 {
     return Param.AffTriplet_Prt && (Partition.Informations.TripletFeel || Piste.Capo > 0);
 }
 
 /// Returns where the first staff starts.
-double cMiseEnPage::PlacerEntete()
+double cPagination::PlacerEntete()
 {
     const double espaces = Param.Esp_Titre_Auteur_Prt + Param.Esp_Auteur_Tab_Prt;
     const double bas = zone.top() + HauteurEntete - (AvecLigneTernaire() ? 0 : HauteurLigneTernaire);
@@ -123,7 +123,7 @@ double cMiseEnPage::PlacerEntete()
     return bas + espaces / 2 + HauteurDiagrammes;
 }
 
-void cMiseEnPage::PlacerPages()
+void cPagination::PlacerPages()
 {
     const double sousLaCorde1 = Piste.NbCordes * EspaceCordes + EcartRythme + EcartTriolets + 2;
     constexpr double PiedDePage = 5;
@@ -152,25 +152,25 @@ void cMiseEnPage::PlacerPages()
     }
 }
 
-std::span<double> cMiseEnPage::Accords(int numMesure)
+std::span<double> cPagination::Accords(int numMesure)
 {
     return std::span(accords).subspan(mesures[numMesure].PremierAccord,
                                       static_cast<std::size_t>(Piste.Cellules[numMesure].NbAccords()));
 }
 
-double cMiseEnPage::XImp(int numMesure, int numAccord) const
+double cPagination::XImp(int numMesure, int numAccord) const
 {
     return accords[mesures[numMesure].PremierAccord + static_cast<std::size_t>(numAccord - 1)];
 }
 
-double cMiseEnPage::MargeImp(int numMesure) const
+double cPagination::MargeImp(int numMesure) const
 {
     const double barre = Partition.Mesures[numMesure].RenvoiDebut ? MargeRenvoi : numMesure > 1 ? MargeMesure : 0;
     return EspaceDebutMesure * CalculerLargeursImpression(Param) + barre +
            (Partition.SignatureEcrite(numMesure) ? MargeSignature : 0);
 }
 
-double cMiseEnPage::MargeFinImp(int numMesure) const
+double cPagination::MargeFinImp(int numMesure) const
 {
     if (Partition.Mesures[numMesure].RenvoiFin > 0)
         return MargeRenvoi;
@@ -178,7 +178,7 @@ double cMiseEnPage::MargeFinImp(int numMesure) const
 }
 
 /// Takes the bars that fit, at least one, and gives them and their beats their places.
-TPlageMesures cMiseEnPage::AjusterLigne(int premiere)
+TPlageMesures cPagination::AjusterLigne(int premiere)
 {
     int derniere = premiere - 1;
     double extensible = 0;
@@ -209,7 +209,7 @@ TPlageMesures cMiseEnPage::AjusterLigne(int premiere)
 }
 
 /// Diagrams keep their place; texts, then alternate endings, go above whatever is in their way.
-cMiseEnPage::TDessus cMiseEnPage::PlacerDessus(TLigneImp& ligne)
+cPagination::TDessus cPagination::PlacerDessus(TLigneImp& ligne)
 {
     cEmpilement pile;
     double voulu = 0;

@@ -36,10 +36,10 @@ struct TBlocDiagrammes {
 
 /// The current track of a score, broken into lines and pages: the one page walk of the print job and the preview.
 /// Lengths are millimetres of the layout, which `Echelle` turns into true ones. The score must outlive it.
-class cMiseEnPage {
+class cPagination {
 public:
     /// `page` is the printable part of the paper, in true millimetres.
-    cMiseEnPage(const cPartition& partition, const TZoneImpression& param, QSizeF page);
+    cPagination(const cPartition& partition, const TZoneImpression& param, QSizeF page);
 
     const cPartition& Partition;
     const cPiste& Piste;

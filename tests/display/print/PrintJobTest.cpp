@@ -1,0 +1,326 @@
+#include "display/print/DlgApercu.h"
+#include "display/print/DlgImprimer.h"
+#include "display/print/uVuePage.h"
+#include "settings/uConfig.h"
+#include "settings/uTextes.h"
+#include "support/Scores.h"
+#include "support/Windows.h"
+
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gmock/gmock.h>
+
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+cEffets_Note& effectsOf(cPartition& score, int bar, int beat, int string)
+{
+    return score.Accord({1, bar, beat}).Notes[string].Effets.Assurer();
+}
+
+cPartition everyEffect()
+{
+    cPartition score = scoreOf("5/3:8 7/3:8 7/2:8 5/2:8 5/4:8 9/4:8 12/1:8 10/1:8 | 7/3 7/3 15/1 8/2+7/3 |"
+                               "x/4+x/5:8 5/3:8 t/3 t/6 3/2+3/5+x/6 | 5/1 5/1 5/1 5/1 | 5/2 5/2 5/2 7/2 |"
+                               "5/2 0/1+1/2+0/3+2/4+3/5 3/1+3/2+4/3+5/4+5/5+3/6:2 |"
+                               "r:1 | r:2 r r:8 r:16 r:32 r:64 0/6:64 |"
+                               "12/1:8(3) 14/1:8(3) 15/1:8(3) 3/3:8. 3/3:16 3/3:16 3/3:8. 3/3:8(3) 3/3:8 |"
+                               "0/6:2. 0/5:16(5) 1/5:16(5) 2/5:16(5) 3/5:16(5) 4/5:16(5) | 2/4:4. 9/3:4. | 0/6:2.",
+                               {.Nom = "Lead", .Accordage = {{64, 59, 55, 50, 45, 38}}, .Capo = 3});
+    score.Informations = {.Titre = "Every Effect", .Auteur = "A. Guitarist", .Instructions = "Slowly", .TripletFeel = true};
+    effectsOf(score, 1, 1, 3).Hammer = effectsOf(score, 1, 3, 2).Hammer = true;
+    effectsOf(score, 1, 5, 4).Glisse = effectsOf(score, 1, 7, 1).Glisse = true;
+    effectsOf(score, 2, 1, 3).Bend = cEffet_Bend::Simple(50);
+    effectsOf(score, 2, 2, 3).Bend = cEffet_Bend::AvecRelache(150);
+    effectsOf(score, 2, 3, 1).Bend = cEffet_Bend::Simple(100);
+    effectsOf(score, 2, 4, 3).Bend = cEffet_Bend::Simple(25);
+    effectsOf(score, 3, 2, 3).Appogiature = {.Frette = 13, .Dynamique = TDynamique::mp, .Duree = 2};
+    effectsOf(score, 11, 2, 3).Appogiature = {.Frette = FretteMorte, .Duree = 1};
+    score.Accord({1, 11, 1}).Notes[4].Fantome = true;
+
+    const cEffets_Accord beatEffects[] = {
+        {.Vibrato = true},
+        {.TremoloBar = true},
+        {.HarmoniqueNaturelle = true},
+        {.HarmoniqueArtificielle = true},
+        {.FadeIn = true},
+        {.TapSlapPop = TTapSlapPop::Tapping},
+        {.TapSlapPop = TTapSlapPop::Slap},
+        {.TapSlapPop = TTapSlapPop::Pop},
+        {.CoupVB = 75},
+        {.BrushUp = 3},
+        {.BrushDown = 3},
+    };
+    for (int rank = 0; const cEffets_Accord& effects : beatEffects) {
+        score.Accord({1, 4 + rank / 4, 1 + rank % 4}).Effets = effects;
+        ++rank;
+    }
+
+    TDiagrammeAccord barre{.Nom = "Gbarre", .CaseBase = 3, .Frettes = {{3, 3, 4, 5, 5, 3}}};
+    barre.CalculerBarres();
+    score.DiagrammesEnTete = {{.Nom = "Ctop", .Frettes = {{0, 1, 0, 2, 3, CordeMuette}}}};
+    score.Accord({1, 6, 3}).Diagramme = cDiagramme{barre};
+    score.Accord({1, 6, 2}).Texte = cTexte{"Chorus"};
+    score.Accord({1, 9, 1}).Diagramme = cDiagramme{{.Nom = "Am7"}};
+    score.Mesures[3].RenvoiDebut = true;
+    score.Mesures[5].RenvoiFin = score.Mesures[5].Repetition = 3;
+    score.Mesures[6].Repetition = 4;
+    score.Mesures[11].Signature() = score.Mesures[12].Signature() = {6, 8};
+    return score;
+}
+
+/// Prints to PDF files, and reads them back with poppler.
+struct Printing : testing::Test {
+    Printing()
+    {
+        config.RepertoireProg = folder.path().toStdString();
+        printer.Appareil().setOutputFormat(QPrinter::PdfFormat);
+        printer.Appareil().setPageSize(QPageSize(QPageSize::A4));
+        score.Informations.Titre = "Song";
+    }
+    ~Printing() override { std::filesystem::current_path(startingFolder); }
+
+    static QByteArray run(const QString& tool, const QStringList& arguments)
+    {
+        QProcess process;
+        process.start(tool, arguments);
+        EXPECT_TRUE(process.waitForFinished() && process.exitCode() == 0) << tool.toStdString();
+        return process.readAllStandardOutput();
+    }
+
+    void expectFile() { user.expectFileDialog("SaveDialog_PDF", pdf.toStdString()); }
+
+    /// The words of each page, with a blank on either side.
+    std::vector<std::string> pagesOfFile()
+    {
+        std::vector<std::string> pages;
+        for (const QByteArray& page : run("pdftotext", {"-layout", pdf, "-"}).split('\f'))
+            pages.push_back(" " + page.simplified().toStdString() + " ");
+        pages.pop_back();
+        return pages;
+    }
+
+    std::vector<std::string> print(TPlagePages range = {})
+    {
+        QFile::remove(pdf);
+        expectFile();
+        EXPECT_TRUE(ImprimerPartition(nullptr, context, range));
+        return pagesOfFile();
+    }
+
+    void preview(const std::function<void(QDialog&)>& step, const TOuvrirPreferences& preferences = {})
+    {
+        user.expect("TFApercuAvImp", [&](QDialog& dialog) {
+            step(dialog);
+            click(dialog, "BT_OK");
+        });
+        ApercuAvantImpression(nullptr, context, state, preferences);
+    }
+
+    const std::filesystem::path startingFolder = std::filesystem::current_path();
+    const QTemporaryDir folder;
+    const QString pdf = folder.filePath("out.pdf");
+    cPartition score = longScore(60); // four pages
+    cConfig config;
+    cTextes texts;
+    cImprimante printer;
+    TEtatApercu state;
+    const TContexteImpression context{score, config, texts, printer};
+    User user;
+};
+
+QString pageShown(const QDialog& preview)
+{
+    return control<QLabel>(preview, "Lib_Page").text();
+}
+
+} // namespace
+
+TEST_F(Printing, ARangeGivesExactlyThosePagesOfTheCompletePrint)
+{
+    const auto all = print();
+    ASSERT_EQ(all.size(), 4U);
+    EXPECT_THAT(all[0], testing::StartsWith(" Song (Guitar 1) "));
+    EXPECT_THAT(all[0], testing::EndsWith(" Song (Guitar 1) - 1 "));
+    EXPECT_THAT(all[3], testing::EndsWith(" Song (Guitar 1) - 4 "));
+
+    EXPECT_EQ(print({2, 3}), std::vector(all.begin() + 1, all.begin() + 3));
+    EXPECT_EQ(print({4, 99}), std::vector{all[3]});
+    EXPECT_EQ(config.ParamImp, TZoneImpression{});
+}
+
+TEST_F(Printing, AJobThatCannotRunIsReported)
+{
+    user.expectMessage("last page is page 4");
+    EXPECT_FALSE(ImprimerPartition(nullptr, context, {5, 6}));
+
+    // A name too long for any file system, given in the set-up.
+    user.expect("PrinterSetupDialog1", [this](QDialog& dialog) {
+        printer.Appareil().setOutputFileName(folder.filePath(QString(300, 'a')));
+        dialog.QDialog::done(QDialog::Accepted);
+    });
+    ASSERT_TRUE(printer.Configurer(nullptr, texts));
+    user.expectMessage("could not be printed");
+    EXPECT_FALSE(ImprimerPartition(nullptr, context, {}));
+
+    // The chosen file served that one job.
+    EXPECT_EQ(print({1, 1}).size(), 1U);
+}
+
+TEST_F(Printing, EachSwitchTakesItsOwnTextsOffThePage)
+{
+    score = everyEffect();
+    const std::string whole = print().at(0);
+    EXPECT_THAT(whole, Not(HasSubstr(" - 1 "))) << "one page has no footer";
+    for (const char* text : {"3x", "1 to 3", " L ", "(13)", "(2)"})
+        EXPECT_THAT(whole, HasSubstr(text));
+
+    using Z = TZoneImpression;
+    const std::pair<bool Z::*, std::vector<const char*>> switches[] = {
+        {&Z::AffTitre_Prt, {"Every Effect", "(Lead)"}},
+        {&Z::AffAuteur_Prt, {"A. Guitarist"}},
+        {&Z::AffComment_Prt, {"Slowly"}},
+        {&Z::AffTriplet_Prt, {"Capo 3", "=", " D "}},
+        {&Z::AffListChord_Prt, {"Ctop"}},
+        {&Z::AffChordsName_Prt, {"Gbarre", "Am7"}},
+        {&Z::AffTxt_Prt, {"Chorus"}},
+        {&Z::AffEff_Prt, {"HO", "PO", "sl.", "1/2", "1.5", "1/4", "3/4", "A.H.", "<", " T "}},
+    };
+    for (const auto& [setting, words] : switches) {
+        config.ParamImp = {};
+        config.ParamImp.*setting = false;
+        const std::string page = print().at(0);
+        for (const char* word : words) {
+            EXPECT_THAT(whole, HasSubstr(word));
+            EXPECT_THAT(page, Not(HasSubstr(word)));
+        }
+    }
+}
+
+TEST_F(Printing, APullOffAcrossTheBarLineIsNotCalledAHammerOn)
+{
+    score = scoreOf("7/3:1 | 5/3:1");
+    effectsOf(score, 1, 1, 3).Hammer = true;
+    EXPECT_THAT(print().at(0), HasSubstr("PO"));
+}
+
+TEST_F(Printing, ThePreviewShowsThePrintedPage)
+{
+    score = everyEffect();
+    config.ParamImp = {.FullPage = false, .Largeur_Prt = 150, .Hauteur_Prt = 250, .GlobalProportions_Prt = 4};
+    print();
+    constexpr double PixelsPerMm = 4;
+    const QRectF printable = printer.Appareil().pageLayout().paintRect(QPageLayout::Millimeter);
+    const QRect area((printable.topLeft() * PixelsPerMm).toPoint(), (printable.size() * PixelsPerMm).toSize());
+    const QImage printed = QImage::fromData(run("pdftoppm", {"-r", "101.6", "-singlefile", pdf})).copy(area);
+    const QImage shown = ImageDePage(context, context.MettreEnPage(), 1, area.size());
+
+    // Wherever one has ink, the other has some within half a millimetre.
+    const auto strays = [](const QImage& one, const QImage& other) {
+        int count = 0;
+        for (int y = 3; y < one.height() - 3; ++y)
+            for (int x = 3; x < one.width() - 3; ++x) {
+                bool matched = qGray(one.pixel(x, y)) > 128;
+                for (int near = 0; near < 25 && !matched; ++near)
+                    matched = qGray(other.pixel(x + near % 5 - 2, y + near / 5 - 2)) < 230;
+                count += !matched;
+            }
+        return count;
+    };
+    EXPECT_EQ(strays(printed, shown), 0);
+    EXPECT_EQ(strays(shown, printed), 0);
+    EXPECT_GT(strays(shown, shown.mirrored()), 1000);
+}
+
+TEST_F(Printing, PlainTextRunsOverAsManyPagesAsItNeeds)
+{
+    QString text;
+    for (int line = 1; line <= 100; ++line)
+        text += QString("L%1%2|\n").arg(line).arg(QString(120, '-'));
+    user.expect("PrintDialog1", [this](QDialog& dialog) {
+        printer.Appareil().setOutputFileName(pdf);
+        dialog.QDialog::done(QDialog::Accepted);
+    });
+    ASSERT_TRUE(printer.ImprimerTexte(nullptr, texts, "Song", QFont("Liberation Mono", 10), text));
+
+    const auto pages = pagesOfFile();
+    ASSERT_EQ(pages.size(), 2U);
+    EXPECT_THAT(pages[1], testing::EndsWith(" L100" + std::string(120, '-') + "| "));
+}
+
+TEST_F(Printing, TheDialogMakesARangeOfWhateverIsTyped)
+{
+    const std::tuple<const char*, const char*, TPlagePages> cases[] = {
+        {"3", "", {3, 3}}, {"5", "2", {2, 5}}, {"", "2", {0, 2}}, {"2", "x", {2, 2}}};
+    for (const auto& typed : cases) {
+        user.expect("TFImprimer", [&](QDialog& dialog) {
+            type(dialog, "ED_PageDeb", std::get<0>(typed));
+            type(dialog, "ED_PageFin", std::get<1>(typed));
+            click(dialog, "BT_OK");
+        });
+        EXPECT_EQ(DemanderPages(nullptr, texts, printer), std::get<2>(typed));
+    }
+    user.expect("TFImprimer", "BT_OK");
+    EXPECT_EQ(DemanderPages(nullptr, texts, printer), TPlagePages{});
+}
+
+TEST_F(Printing, ThePreviewStaysOnAPageThatExists)
+{
+    const auto shrink = [this](QWidget*) {
+        config.ParamImp.GlobalProportions_Prt = -40;
+        return true;
+    };
+    preview(
+        [](QDialog& dialog) {
+            click(dialog, "BT_PagePrec");
+            EXPECT_EQ(pageShown(dialog), "1");
+            for (int turn = 0; turn < 6; ++turn)
+                click(dialog, "BT_Page_Suiv");
+            EXPECT_EQ(pageShown(dialog), "4");
+            click(dialog, "BT_Setup");
+            EXPECT_EQ(pageShown(dialog), "1");
+        },
+        shrink);
+}
+
+TEST_F(Printing, TheFirstPreviewFitsTheWidthAndLaterOnesKeepTheZoom)
+{
+    preview([this](QDialog& dialog) {
+        const auto& view = control<cVuePage>(dialog, "ScrollBox1");
+        QCoreApplication::processEvents();
+        EXPECT_EQ(view.Image().width(), view.viewport()->width() - 27);
+        click(dialog, "BT_FullScreen");
+        EXPECT_NEAR(view.Image().height(), view.height() - 14, 1);
+        for (int step = 0; step < 15; ++step)
+            click(dialog, "BT_ZoomOut");
+        EXPECT_EQ(state.Zoom, 0.15);
+        for (int step = 0; step < 15; ++step)
+            click(dialog, "BT_ZoomIn");
+    });
+    printer.Appareil().setPageOrientation(QPageLayout::Landscape);
+    preview([](QDialog& dialog) { EXPECT_EQ(control<cVuePage>(dialog, "ScrollBox1").Image().size(), QSize(2160, 1504)); });
+}
+
+TEST_F(Printing, ThePageFollowsTheHandAndTheKeys)
+{
+    state = {.Zoom = 2, .PremierApercu = false};
+    preview([](QDialog& dialog) {
+        auto& view = control<cVuePage>(dialog, "ScrollBox1");
+        QTest::mousePress(view.viewport(), Qt::LeftButton, {}, {200, 200});
+        QTest::mouseMove(view.viewport(), {170, 150});
+        QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, {170, 150});
+        EXPECT_EQ(view.PlacerImage().topLeft(), QPoint(10 - 30, 10 - 50));
+
+        QWidget& button = control(dialog, "BT_Print");
+        QTest::keyPress(&button, Qt::Key_PageDown);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return view.PlacerImage().top() < -60; }));
+        QTest::keyRelease(&button, Qt::Key_PageDown);
+
+        click(dialog, "BT_Page_Suiv");
+        EXPECT_EQ(view.PlacerImage().topLeft(), QPoint(10, 10));
+    });
+}
