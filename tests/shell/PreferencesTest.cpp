@@ -82,6 +82,7 @@ TEST_F(Preferences, TheGeneralPageStoresOnOkOnlyAndDefaultKeepsTheSoundFile)
     onPage("General", [](QDialog& dialog) { click(dialog, "GeneralDefault"); });
     expected.StartingFile = "/sounds/riff.wav";
     expected.StartingMusic = TSonDemarrage::Integre;
+    expected.FWOnlinePeriod = TPeriodeRappel::Trimestre;
     EXPECT_EQ(config, expected);
 }
 

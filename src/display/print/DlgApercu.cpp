@@ -55,7 +55,10 @@ public:
     }
 
 private:
-    platform::IniFile Reglages() const { return platform::IniFile(CheminConfig(contexte.Configuration.RepertoireProg)); }
+    platform::IniFile Reglages() const
+    {
+        return platform::IniFile(CheminConfig(contexte.Configuration.RepertoireProg));
+    }
 
     QLayout* CreerPanneau(const cSection& section)
     {

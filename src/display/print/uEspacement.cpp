@@ -22,6 +22,12 @@ double LargeurMin(double longueur)
     return trouve == std::end(LargeursMin) ? 0 : trouve->second;
 }
 
+// What the signs that follow a fret number need.
+constexpr double LargeurBrush = 2;
+constexpr double LargeurConnexion = 2;
+constexpr double LargeurBend = 3.5;
+constexpr double LargeurTons = 2.2;
+
 /// How far ink reaches on either side of a beat.
 struct TEncombrement {
     double Gauche = 0;
@@ -33,17 +39,19 @@ TEncombrement SurLaPortee(const cAccord& accord, const TZoneImpression& param, c
     const double demi = accord.EstSilence() ? 1.2 : styles.LargeurFrettes(accord) / 2;
     TEncombrement place{demi, demi};
     if (param.AffEff_Prt && accord.Effets && (accord.Effets->BrushUp > 0 || accord.Effets->BrushDown > 0))
-        place.Droite = demi + 2.3;
-    for (const cNote& note : accord.Notes) {
+        place.Droite = demi + LargeurBrush;
+    for (int corde = 1; corde <= accord.Notes.Nombre(); ++corde) {
+        const cNote& note = accord.Notes[corde];
         if (!note.Effets)
             continue;
         if (const auto& appogiature = note.Effets->Appogiature)
             place.Gauche = std::max(place.Gauche, demi + EcartAppogiature(*appogiature) +
                                                       styles.Appogiature.Largeur(TexteAppogiature(*appogiature)));
         if (param.AffEff_Prt && note.Effets->Bend)
-            place.Droite = std::max(place.Droite, demi + 3.7);
+            place.Droite =
+                std::max(place.Droite, demi + LargeurBend + (BendSousUneNote(accord, corde) ? LargeurTons : 0));
         if (param.AffEff_Prt && (note.Effets->Hammer || note.Effets->Glisse))
-            place.Droite = std::max(place.Droite, demi + 2.4);
+            place.Droite = std::max(place.Droite, demi + LargeurConnexion);
     }
     return place;
 }
@@ -67,7 +75,7 @@ std::optional<TEncombrement> AuDessus(const cAccord& accord, const TZoneImpressi
 double Desserrer(const cMesurePiste& cellule, const TZoneImpression& param, const TStylesImpression& styles,
                  std::span<double> XImp, double largeur)
 {
-    constexpr double Jour = 0.6;
+    constexpr double Jour = 1;
     // The margins of the bar offer some room before the first beat and after the last.
     double finPortee = -5;
     double finDessus = -7;

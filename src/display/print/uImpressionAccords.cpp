@@ -1,7 +1,6 @@
+#include "display/layout/uTons.h"
 #include "display/print/uSysteme.h"
 #include "platform/Text.h"
-
-#include <QLocale>
 
 namespace {
 
@@ -47,7 +46,7 @@ void ImprimerOnde(const TSysteme& s, const TAccordImp& a, double pas, double epa
 void ImprimerCoupVB(const TSysteme& s, double x, int profondeur)
 {
     const QPointF creux(x, s.Y(1) - HauteurEffets + 1);
-    s.Feuille.Texte(s.Styles.FontValEff_Prt, TexteTons(profondeur), creux - QPointF(0, 0.6), BasCentre);
+    s.Feuille.Texte(s.Styles.FontValEff_Prt, TexteTons(profondeur), creux - QPointF(0, 1), BasCentre);
     s.Feuille.Trait({creux + QPointF(-3, -2), creux, creux + QPointF(3, -2)}, TraitMoyen);
 }
 
@@ -99,16 +98,6 @@ void ImprimerDoigts(cFeuille& feuille, const TGrille& grille, const TDiagrammeAc
 }
 
 } // namespace
-
-QString TexteTons(int valeur)
-{
-    switch (valeur) {
-    case UnTon / 4: return "1/4";
-    case UnTon / 2: return "1/2";
-    case 3 * UnTon / 4: return "3/4";
-    default: return QLocale::system().toString(static_cast<double>(valeur) / UnTon);
-    }
-}
 
 void ImprimerEffetsAccord(const TSysteme& s, const TAccordImp& a)
 {

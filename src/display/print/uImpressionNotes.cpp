@@ -1,3 +1,4 @@
+#include "display/layout/uTons.h"
 #include "display/print/uSysteme.h"
 
 namespace {
@@ -115,17 +116,19 @@ void ImprimerGlissement(const TSysteme& s, int corde, const TConnexion& c)
     s.Feuille.Trait({{c.Gauche, s.Y(corde - pente)}, {c.Droite, s.Y(corde + pente)}}, TraitFin);
 }
 
-/// `bord` is the right edge of the fret number.
-void ImprimerBend(const TSysteme& s, int corde, double bord, const cEffet_Bend& bend)
+void ImprimerBend(const TSysteme& s, const TAccordImp& a, int corde, const cEffet_Bend& bend)
 {
+    const double bord = a.X + DemiLargeur(s, a.Accord.Notes[corde]);
     constexpr double Barbe = 0.8;
     const bool relache = bend.Type == TTypeBend::BendRelease || bend.Type == TTypeBend::PreBendRelease;
     const QPointF sommet(bord + 2.5, s.Y(corde - 1));
 
     const QString tons = TexteTons(bend.Valeur);
-    const double finTexte = sommet.x() - (relache ? 1 : 0.7);
+    const double largeur = s.Styles.FontEff_Prt.Largeur(tons);
+    const double finTexte =
+        BendSousUneNote(a.Accord, corde) ? sommet.x() + 1 + largeur : sommet.x() - (relache ? 1 : 0.7);
     if (corde > 1)
-        EffacerCorde(s, corde - 1, finTexte - s.Styles.FontEff_Prt.Largeur(tons), finTexte - 0.2);
+        EffacerCorde(s, corde - 1, finTexte - largeur, finTexte - 0.2);
     s.Feuille.Texte(s.Styles.FontEff_Prt, tons, {finTexte, sommet.y() - 0.2}, MilieuDroite);
 
     s.Feuille.Arc({QPointF(bord - 1.5, s.Y(corde - 2)), QPointF(sommet.x(), s.Y(corde))}, 270, 90, TraitFin);
@@ -152,7 +155,7 @@ void ImprimerEffetsNote(const TSysteme& s, const TAccordImp& a, int corde)
     if (effets.Glisse)
         ImprimerGlissement(s, corde, Connexion(s, a, corde));
     if (effets.Bend)
-        ImprimerBend(s, corde, a.X + DemiLargeur(s, note), *effets.Bend);
+        ImprimerBend(s, a, corde, *effets.Bend);
 }
 
 } // namespace

@@ -7,8 +7,8 @@
 
 /// A printed bar. Like every x of the layout, these count from the left edge of the page.
 struct TMesureImp {
-    double Debut = 0; ///< the opening bar line
-    double Fin = 0;   ///< the closing one
+    double Debut = 0;              ///< the opening bar line
+    double Fin = 0;                ///< the closing one
     double PiedFinAlternative = 0; ///< how high above string 1 the bracket of an alternate ending starts
     std::size_t PremierAccord = 0; ///< where its beats start among those of the track
 };
@@ -30,7 +30,7 @@ struct TLigneImp {
 struct TBlocDiagrammes {
     int ParRangee = 0;
     int NbRangees = 0;
-    double Pas = 0; ///< from one diagram, and one row, to the next
+    double Pas = 0;  ///< from one diagram, and one row, to the next
     double Base = 0; ///< the bottom of the first row's grids
 };
 

@@ -90,6 +90,11 @@ double EcartAppogiature(const cEffet_Appogiature& appogiature)
     return 0.7 + 0.2 * appogiature.Duree;
 }
 
+bool BendSousUneNote(const cAccord& accord, int corde)
+{
+    return corde > 1 && accord.Notes[corde - 1].EstAttaquee();
+}
+
 TChiffrage ChiffrageImprime(const cAccord& accord, const TZoneImpression& param)
 {
     if (!accord.Diagramme)

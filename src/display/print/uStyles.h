@@ -8,8 +8,8 @@
 
 constexpr double PasSysteme = 30; ///< from the lowest string of a staff to the highest of the next
 constexpr double EspaceCordes = 2.75;
-constexpr double EcartRythme = 4;     ///< from where one more string would be to the foot of the stems
-constexpr double EcartTriolets = 1;   ///< from there to the tuplet row
+constexpr double EcartRythme = 4;   ///< from where one more string would be to the foot of the stems
+constexpr double EcartTriolets = 1; ///< from there to the tuplet row
 constexpr double UniteDiagramme = 1.6;
 
 // Heights above string 1.
@@ -46,6 +46,9 @@ TStylesImpression InitialiserStylesImpression(const TZoneImpression& param);
 QString TexteAppogiature(const cEffet_Appogiature& appogiature);
 /// The room between a grace note and the fret numbers of its beat.
 double EcartAppogiature(const cEffet_Appogiature& appogiature);
+
+/// The amount of such a bend is written after its arrow: the usual place is taken.
+bool BendSousUneNote(const cAccord& accord, int corde);
 
 enum class TChiffrage { Aucun, Nom, Diagramme };
 /// How the beat's chord is printed, if it has one.

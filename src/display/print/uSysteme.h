@@ -57,5 +57,3 @@ void ImprimerEffetsAccord(const TSysteme& s, const TAccordImp& a);
 void ImprimerNomAccord(const TSysteme& s, const TAccordImp& a);
 /// `pied` is the middle of the bottom of the grid.
 void ImprimerDiagramme(cFeuille& feuille, const cPagination& page, const TDiagrammeAccord& diagramme, QPointF pied);
-/// Hundredths of a tone, as a guitarist writes them: "1/2", "1", "1.5".
-QString TexteTons(int valeur);

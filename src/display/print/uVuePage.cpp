@@ -129,7 +129,8 @@ bool cVuePage::eventFilter(QObject* objet, QEvent* evenement)
     if (type == QEvent::FocusOut)
         defilement.stop();
 
-    const auto* touche = type == QEvent::KeyPress || type == QEvent::KeyRelease ? static_cast<QKeyEvent*>(evenement) : nullptr;
+    const auto* touche =
+        type == QEvent::KeyPress || type == QEvent::KeyRelease ? static_cast<QKeyEvent*>(evenement) : nullptr;
     if (!touche || PasDeLaTouche(touche->key()).isNull())
         return QAbstractScrollArea::eventFilter(objet, evenement);
     if (type == QEvent::KeyPress) {

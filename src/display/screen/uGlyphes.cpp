@@ -1,6 +1,7 @@
 #include "display/screen/uGlyphes.h"
 
-#include <QLocale>
+#include "display/layout/uTons.h"
+
 #include <QPainterPath>
 
 namespace {
@@ -114,9 +115,7 @@ void DessinerOnde(const cCrayon& crayon, const TOnde& onde, QPoint debut, std::o
 void DessinerTremoloBarre(const cCrayon& crayon, const TPolicesEcran& polices, int profondeur, QPoint pointe)
 {
     crayon.Ligne({pointe + QPoint(-11, -5), pointe, pointe + QPoint(11, -5)});
-    constexpr const char* Fractions[] = {"1/4", "1/2", "3/4"};
-    const int quarts = profondeur < UnTon ? Quarts(profondeur) : 0;
-    const QString texte = quarts != 0 ? Fractions[quarts - 1] : QLocale::system().toString(1.0 * profondeur / UnTon);
+    const QString texte = TexteTons(profondeur);
     crayon.TexteCentre(polices.Minuscule, pointe.x() + 1, pointe.y() - 7 - polices.Minuscule.Hauteur() / 2, texte);
 }
 

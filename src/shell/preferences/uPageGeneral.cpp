@@ -65,9 +65,9 @@ cPageGeneral::cPageGeneral(cConfig& configuration, const cTextes& textes, const 
                  Case("NoteFollowingColor", suivi[4], b.NoteFollowingColor)}),
         Colonne("GroupPlay", Section[16],
                 {Case("PlayEffects", Section[18], b.PlayEffects), Case("PlayRepeats", Section[19], b.PlayRepeats)}),
-        Colonne("GroupExport", Section[17],
-                {Case("ExportEffects", Section[18], b.ExportEffects),
-                 Case("ExportRepeats", Section[19], b.ExportRepeats)}),
+        Colonne(
+            "GroupExport", Section[17],
+            {Case("ExportEffects", Section[18], b.ExportEffects), Case("ExportRepeats", Section[19], b.ExportRepeats)}),
         CreerMetronome(),
         Colonne("GroupChord", Section[23], {Case("AlwaysAddBass", Section[24], b.AlwaysAddBass)}),
     };

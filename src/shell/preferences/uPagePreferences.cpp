@@ -100,13 +100,15 @@ QList<QWidget*> cPagePreferences::Champ(QGridLayout* grille, const char* nom, in
 
 void cPagePreferences::Curseur(QGridLayout* grille, const char* nom, int position, int& valeur, int min, int max)
 {
-    Curseur(grille, nom, position, min, max, [&valeur] { return valeur; }, [&valeur](int cran) { valeur = cran; });
+    Curseur(
+        grille, nom, position, min, max, [&valeur] { return valeur; }, [&valeur](int cran) { valeur = cran; });
 }
 
 void cPagePreferences::CurseurRythme(QGridLayout* grille, const char* nom, int position, double& valeur)
 {
-    Curseur(grille, nom, position, 10, 20, [&valeur] { return Arrondir(valeur * 10); },
-            [&valeur](int cran) { valeur = cran / 10.0; });
+    Curseur(
+        grille, nom, position, 10, 20, [&valeur] { return Arrondir(valeur * 10); },
+        [&valeur](int cran) { valeur = cran / 10.0; });
 }
 
 void cPagePreferences::Curseur(QGridLayout* grille, const char* nom, int position, int min, int max,

@@ -50,14 +50,16 @@ protected:
     template <class T>
     QRadioButton* Radio(const char* nom, const QString& texte, T& valeur, T choix)
     {
-        return Radio(nom, texte, [&valeur, choix] { return valeur == choix; }, [&valeur, choix] { valeur = choix; });
+        return Radio(
+            nom, texte, [&valeur, choix] { return valeur == choix; }, [&valeur, choix] { valeur = choix; });
     }
     /// An edit of at most that many digits.
     template <class T>
     QList<QWidget*> Champ(QGridLayout* grille, const char* nom, int position, T& valeur, int nbChiffres, int siVide)
     {
-        return Champ(grille, nom, position, nbChiffres, siVide, [&valeur] { return valeur; },
-                     [&valeur](int saisie) { valeur = saisie; });
+        return Champ(
+            grille, nom, position, nbChiffres, siVide, [&valeur] { return valeur; },
+            [&valeur](int saisie) { valeur = saisie; });
     }
     void Curseur(QGridLayout* grille, const char* nom, int position, int& valeur, int min, int max);
     /// The rhythm proportion, 1 to 2 in tenths.
@@ -81,8 +83,9 @@ protected:
     {
         for (int numero = 1; numero <= NbPresets; ++numero) {
             T& preset = presets[numero];
-            Preset(pied, famille, numero, [&brouillon, &preset] { brouillon = preset; },
-                   [&brouillon, &preset] { preset = brouillon; });
+            Preset(
+                pied, famille, numero, [&brouillon, &preset] { brouillon = preset; },
+                [&brouillon, &preset] { preset = brouillon; });
         }
     }
 

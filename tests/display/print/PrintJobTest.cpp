@@ -31,7 +31,8 @@ cPartition everyEffect()
                                "12/1:8(3) 14/1:8(3) 15/1:8(3) 3/3:8. 3/3:16 3/3:16 3/3:8. 3/3:8(3) 3/3:8 |"
                                "0/6:2. 0/5:16(5) 1/5:16(5) 2/5:16(5) 3/5:16(5) 4/5:16(5) | 2/4:4. 9/3:4. | 0/6:2.",
                                {.Nom = "Lead", .Accordage = {{64, 59, 55, 50, 45, 38}}, .Capo = 3});
-    score.Informations = {.Titre = "Every Effect", .Auteur = "A. Guitarist", .Instructions = "Slowly", .TripletFeel = true};
+    score.Informations = {
+        .Titre = "Every Effect", .Auteur = "A. Guitarist", .Instructions = "Slowly", .TripletFeel = true};
     effectsOf(score, 1, 1, 3).Hammer = effectsOf(score, 1, 3, 2).Hammer = true;
     effectsOf(score, 1, 5, 4).Glisse = effectsOf(score, 1, 7, 1).Glisse = true;
     effectsOf(score, 2, 1, 3).Bend = cEffet_Bend::Simple(50);
@@ -302,7 +303,8 @@ TEST_F(Printing, TheFirstPreviewFitsTheWidthAndLaterOnesKeepTheZoom)
             click(dialog, "BT_ZoomIn");
     });
     printer.Appareil().setPageOrientation(QPageLayout::Landscape);
-    preview([](QDialog& dialog) { EXPECT_EQ(control<cVuePage>(dialog, "ScrollBox1").Image().size(), QSize(2160, 1504)); });
+    preview(
+        [](QDialog& dialog) { EXPECT_EQ(control<cVuePage>(dialog, "ScrollBox1").Image().size(), QSize(2160, 1504)); });
 }
 
 TEST_F(Printing, ThePageFollowsTheHandAndTheKeys)

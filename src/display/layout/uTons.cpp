@@ -1,0 +1,15 @@
+#include "display/layout/uTons.h"
+
+#include "score/model/uEffets_Note.h"
+
+#include <QLocale>
+
+QString TexteTons(int valeur)
+{
+    switch (valeur) {
+    case UnTon / 4: return "1/4";
+    case UnTon / 2: return "1/2";
+    case 3 * UnTon / 4: return "3/4";
+    default: return QLocale::system().toString(static_cast<double>(valeur) / UnTon);
+    }
+}
