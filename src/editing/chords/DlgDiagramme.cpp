@@ -119,7 +119,7 @@ private:
         nom->addWidget(Ed_Accord);
         nom->addWidget(BoutonSon);
         Ed_Accord->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-        auto* cadre = new QFrame;
+        auto* cadre = new QFrame(this);
         cadre->setFrameShape(QFrame::StyledPanel);
         auto* manche = new QGridLayout(cadre);
         manche->setContentsMargins({});

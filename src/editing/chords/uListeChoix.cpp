@@ -6,6 +6,10 @@ cListeChoix::cListeChoix(const QString& nom)
 {
     setObjectName(nom);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Or the empty first line of a disabled list would look as live as that of an enabled one.
+    QPalette couleurs = palette();
+    couleurs.setColor(QPalette::Disabled, QPalette::Highlight, couleurs.color(QPalette::Mid));
+    setPalette(couleurs);
 }
 
 int cListeChoix::Choix() const

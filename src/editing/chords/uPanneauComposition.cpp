@@ -88,10 +88,7 @@ cPanneauComposition::cPanneauComposition(const cTextes& textes, const cSection& 
         ChoisirFondamentale(fondamentale);
         emit Compose();
     });
-    connect(Add, &QCheckBox::clicked, this, [this] {
-        CalculerNotesAccord(Formule());
-        Annoncer();
-    });
+    connect(Add, &QCheckBox::clicked, this, &cPanneauComposition::TypClick);
     connect(Basse, &QComboBox::activated, this, &cPanneauComposition::Annoncer);
     connect(Renversement, &QComboBox::activated, this, &cPanneauComposition::RenversementChange);
     Charger({});
@@ -100,10 +97,7 @@ cPanneauComposition::cPanneauComposition(const cTextes& textes, const cSection& 
 cListeChoix* cPanneauComposition::CreerOption(const char* nom, const QStringList& textes)
 {
     cListeChoix* liste = CreerListe(nom, textes);
-    connect(liste, &cListeChoix::Choisi, this, [this] {
-        CalculerNotesAccord(Formule());
-        Annoncer();
-    });
+    connect(liste, &cListeChoix::Choisi, this, &cPanneauComposition::TypClick);
     return liste;
 }
 
@@ -127,27 +121,21 @@ QLayout* cPanneauComposition::DisposerListes()
     orthographe->setSpacing(2);
     orthographe->addWidget(BT_Diese);
     orthographe->addWidget(BT_Bemol);
-    auto* racine = new QVBoxLayout;
-    racine->addLayout(orthographe);
-    racine->addStretch();
-    racine->addWidget(Fondamentale);
 
+    auto* listes = new QGridLayout;
+    listes->addLayout(orthographe, 0, 0);
+    listes->addWidget(Add, 0, 2);
     // In the order in which the parts are written in a name.
-    auto* extension = new QVBoxLayout;
-    extension->addWidget(Add);
-    extension->addWidget(NeufOnzeTreize);
-    extension->addWidget(DimAug);
-    extension->addStretch();
-    auto* alterations = new QVBoxLayout;
-    for (cListeChoix* liste : {Quinte, Neuf, Onze})
-        alterations->addWidget(liste);
-    alterations->addStretch();
-
-    auto* listes = new QHBoxLayout;
-    listes->addLayout(racine, 1);
-    listes->addWidget(Typ, 1, Qt::AlignBottom);
-    listes->addLayout(extension, 1);
-    listes->addLayout(alterations, 1);
+    const QList<QWidget*> colonnes[] = {{Fondamentale}, {Typ}, {NeufOnzeTreize, DimAug}, {Quinte, Neuf, Onze}};
+    int rang = 0;
+    for (const QList<QWidget*>& contenu : colonnes) {
+        auto* colonne = new QVBoxLayout;
+        for (QWidget* liste : contenu)
+            colonne->addWidget(liste);
+        colonne->addStretch();
+        listes->addLayout(colonne, 1, rang);
+        listes->setColumnStretch(rang++, 1);
+    }
     return listes;
 }
 
@@ -296,6 +284,12 @@ void cPanneauComposition::MajRenversement()
     // A seventh tone has no line in the list, which then shows none.
     Renversement->setCurrentIndex(basse == gardees.end() ? -1 : static_cast<int>(basse - gardees.begin()));
     LabOmissions->setVisible(gardees.size() > NbCordesDiagramme);
+}
+
+void cPanneauComposition::TypClick()
+{
+    CalculerNotesAccord(Formule());
+    Annoncer();
 }
 
 void cPanneauComposition::RenversementChange(int renversement)

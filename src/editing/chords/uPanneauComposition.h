@@ -60,6 +60,7 @@ private:
     void CalculerNotesAccord(const TFormuleAccord& formule, const TOmissions& omis = {});
     void MajNomsNotes();
     void MajRenversement();
+    void TypClick();
     void RenversementChange(int renversement);
     void Annoncer();
 
