@@ -27,8 +27,8 @@ constexpr double ZoomMax = 2;
 QSize TailleDeBase(QSizeF page)
 {
     const QSize usuelle = page.width() > page.height() ? QSize(1080, 752) : QSize(752, 1080);
-    // Paper of another shape than A4, such as Letter, keeps its own.
-    const int hauteur = Arrondir(usuelle.width() * page.height() / page.width());
+    // Paper of another shape than A4, such as Letter, keeps its own, short of being a ribbon.
+    const int hauteur = Arrondir(usuelle.width() * std::min(page.height() / page.width(), 3.0));
     return std::abs(hauteur - usuelle.height()) > 20 ? QSize(usuelle.width(), hauteur) : usuelle;
 }
 

@@ -38,7 +38,7 @@ TEncombrement SurLaPortee(const cAccord& accord, const TZoneImpression& param, c
 {
     const double demi = accord.EstSilence() ? 1.2 : styles.LargeurFrettes(accord) / 2;
     TEncombrement place{demi, demi};
-    if (param.AffEff_Prt && accord.Effets && (accord.Effets->BrushUp > 0 || accord.Effets->BrushDown > 0))
+    if (BrushImprime(accord, param))
         place.Droite = demi + LargeurBrush;
     for (int corde = 1; corde <= accord.Notes.Nombre(); ++corde) {
         const cNote& note = accord.Notes[corde];

@@ -9,7 +9,7 @@ constexpr double TraitDiagramme = 0.12;
 
 void ImprimerBrush(const TSysteme& s, const TAccordImp& a, const cEffets_Accord& effets)
 {
-    const double x = a.X + 1.5 + s.Styles.LargeurFrettes(a.Accord) / 2;
+    const double x = a.X + s.Styles.DecalageBrush(a.Accord);
     const QPointF haut(x, s.Y(1 + 1.0 / 3));
     const QPointF bas(x, s.Y(s.NbCordes - 1.0 / 3));
     s.Feuille.Trait({haut, bas}, TraitFin);
@@ -102,7 +102,7 @@ void ImprimerDoigts(cFeuille& feuille, const TGrille& grille, const TDiagrammeAc
 void ImprimerEffetsAccord(const TSysteme& s, const TAccordImp& a)
 {
     const cEffets_Accord& effets = *a.Accord.Effets;
-    if (effets.BrushUp > 0 || effets.BrushDown > 0)
+    if (BrushImprime(a.Accord, s.Param))
         ImprimerBrush(s, a, effets);
     s.Feuille.Texte(effets.FadeIn ? s.Styles.FadeIn : s.Styles.FontValEff_Prt, LettresEffet(effets),
                     {a.X, s.Y(1) - HauteurEffets}, Qt::AlignCenter);

@@ -45,8 +45,12 @@ void ImprimerLiaison(const TSysteme& s, const TAccordImp& a, int corde)
         EcrireSurCorde(s, corde, s.Styles.Notes, "L", a.X, Qt::AlignCenter);
     } else if (origine->NumMesure >= s.Ligne.Mesures.Debut) {
         constexpr double Creux = 1.125;
-        const double gauche =
-            s.Page.XImp(origine->NumMesure, origine->NumAccord) + DemiLargeur(s, partition.Note(*origine));
+        const cAccord& precedent = partition.Accord(*origine);
+        double gauche = s.Page.XImp(origine->NumMesure, origine->NumAccord);
+        if (BrushImprime(precedent, s.Param)) // the arc starts past the arrow
+            gauche = std::min(gauche + s.Styles.DecalageBrush(precedent) + 1.1, a.X - 1.5);
+        else
+            gauche += DemiLargeur(s, partition.Note(*origine));
         const double y = s.Y(corde + 0.4);
         s.Feuille.Arc({QPointF(gauche, y - Creux), QPointF(a.X, y + Creux)}, 180, 180, TraitMoyen);
     }

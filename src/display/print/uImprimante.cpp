@@ -60,7 +60,9 @@ QString cImprimante::Nom(const cTextes& textes)
 
 QSizeF cImprimante::TaillePage()
 {
-    return Appareil().pageLayout().paintRect(QPageLayout::Millimeter).size();
+    // The set-up accepts margins that leave nothing.
+    constexpr QSizeF PlusPetite(30, 30);
+    return Appareil().pageLayout().paintRect(QPageLayout::Millimeter).size().expandedTo(PlusPetite);
 }
 
 bool cImprimante::Configurer(QWidget* parent, const cTextes& textes)
@@ -79,7 +81,11 @@ bool cImprimante::Choisir(QWidget* parent, const cTextes& textes, bool pourImpri
         if (const auto* boutons = dialogue.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly))
             boutons->button(QDialogButtonBox::Ok)->setText(cLectureTextes(textes).Section(SectionCommune)[TexteOK]);
     }
-    if (dialogue.exec() != QDialog::Accepted)
+    const bool accepte = dialogue.exec() == QDialog::Accepted;
+    // After its question about an existing file, the dialog can close with no window active.
+    if (parent)
+        parent->activateWindow();
+    if (!accepte)
         return false;
     fichierChoisi = !appareil->outputFileName().isEmpty();
     return true;

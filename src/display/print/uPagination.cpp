@@ -139,8 +139,8 @@ void cPagination::PlacerPages()
             if (dessus.Hauteur > 0)
                 y = std::max(y, derniereRangee + Styles.NomDiagramme.Hauteur() + 3 + dessus.Hauteur);
         }
-        // The first staff stays with the header, unless that would push it off the paper.
-        const double limite = premiere == 1 ? Page.height() : zone.bottom() - PiedDePage;
+        // The first staff stays with the header, unless that would push it into the footer.
+        const double limite = zone.bottom() - (premiere == 1 ? Styles.NumPage.Hauteur() : PiedDePage);
         if (y + sousLaCorde1 > limite) {
             pages.Ajouter({});
             y = std::max(zone.top() + HautDesPagesSuivantes + dessus.Surcroit, dessus.Hauteur);

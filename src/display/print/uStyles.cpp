@@ -95,6 +95,11 @@ bool BendSousUneNote(const cAccord& accord, int corde)
     return corde > 1 && accord.Notes[corde - 1].EstAttaquee();
 }
 
+bool BrushImprime(const cAccord& accord, const TZoneImpression& param)
+{
+    return param.AffEff_Prt && accord.Effets && (accord.Effets->BrushUp > 0 || accord.Effets->BrushDown > 0);
+}
+
 TChiffrage ChiffrageImprime(const cAccord& accord, const TZoneImpression& param)
 {
     if (!accord.Diagramme)

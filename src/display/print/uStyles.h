@@ -36,6 +36,8 @@ struct TStylesImpression {
 
     /// The width of the beat's widest fret number, quick enough to ask of every beat of a score.
     double LargeurFrettes(const cAccord& accord) const;
+    /// How far right of its beat the arrow of a strum stands.
+    double DecalageBrush(const cAccord& accord) const { return LargeurFrettes(accord) / 2 + 1.5; }
     /// How far a diagram rises above the bottom of its grid, with its marks of open and silent strings.
     double HauteurDiagramme() const { return 6.3 * PasDiagramme; }
 };
@@ -49,6 +51,8 @@ double EcartAppogiature(const cEffet_Appogiature& appogiature);
 
 /// The amount of such a bend is written after its arrow: the usual place is taken.
 bool BendSousUneNote(const cAccord& accord, int corde);
+
+bool BrushImprime(const cAccord& accord, const TZoneImpression& param);
 
 enum class TChiffrage { Aucun, Nom, Diagramme };
 /// How the beat's chord is printed, if it has one.
