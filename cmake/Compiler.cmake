@@ -12,7 +12,11 @@ if(FW_WARNINGS_AS_ERRORS)
     add_compile_options(-Werror)
 endif()
 
-if(FW_TESTS)
+if(FW_FUZZ)
+    add_compile_options(-O1 -fsanitize=fuzzer-no-link)
+endif()
+
+if(FW_TESTS OR FW_FUZZ)
     add_compile_options(-g1)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
 endif()

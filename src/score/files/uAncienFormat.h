@@ -14,9 +14,11 @@ constexpr std::size_t LargeurTexteAncien = 40;
 constexpr int FretteMorteAncienne = 100;
 /// Mixer values are stored on the MIDI scale.
 constexpr int EchelleMixAncienne = 8;
-/// The mixer values that these formats know, in the order of a track's settings; a mix change holds them backwards.
+/// The mixer values that these formats know, in the order of a track's settings and in that of a mix change.
 constexpr TReglageMix ReglagesAnciens[] = {TReglageMix::Volume, TReglageMix::Pan, TReglageMix::Chorus,
                                            TReglageMix::Reverb};
+constexpr TReglageMix ChangementsAnciens[] = {TReglageMix::Reverb, TReglageMix::Chorus, TReglageMix::Pan,
+                                              TReglageMix::Volume};
 
 enum class TEffetAccordAncien {
     Aucun,

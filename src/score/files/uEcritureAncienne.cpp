@@ -3,8 +3,6 @@
 #include "score/files/uAncienFormat.h"
 #include "score/model/uArrondi.h"
 
-#include <ranges>
-
 namespace {
 
 constexpr int MaxCordesAnciennes = 6;
@@ -87,7 +85,7 @@ void EcrireTableMix(cEcrivain& fichier, const cTableMixEvent& changement)
         fichier.Entier(changement.Tempo);
         fichier.Octet(changement.TransitionTempo());
     }
-    for (const TReglageMix reglage : ReglagesAnciens | std::views::reverse) {
+    for (const TReglageMix reglage : ChangementsAnciens) {
         if (changement[reglage] >= 0) {
             fichier.Octet(changement[reglage] * EchelleMixAncienne);
             fichier.Octet(changement.Transition(reglage));

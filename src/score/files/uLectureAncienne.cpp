@@ -4,8 +4,6 @@
 #include "score/files/uControle.h"
 #include "score/model/uArrondi.h"
 
-#include <ranges>
-
 namespace {
 
 constexpr std::size_t LargeurNomAccordSeul = 10;
@@ -97,7 +95,7 @@ cTableMixEvent LireTableMix(cLecteur& fichier)
         changement.Tempo = fichier.Entier();
         changement.TransitionTempo() = fichier.Octet();
     }
-    for (const TReglageMix reglage : ReglagesAnciens | std::views::reverse) {
+    for (const TReglageMix reglage : ChangementsAnciens) {
         if (presents[static_cast<std::size_t>(reglage) + 1]) {
             changement[reglage] = ValeurMix(fichier.Octet());
             changement.Transition(reglage) = fichier.Octet();
