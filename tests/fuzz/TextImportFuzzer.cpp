@@ -14,7 +14,7 @@ void fuzz(std::string_view input)
     TRythmeASCII rhythm{.NbTirets = options / 4 % 8 + 1};
     if (options >= 128)
         rhythm.DureeFixe = TDuree::Croche;
-    cPartition score = scoreOf("5/1 | r:2", {.NbCordes = MinCordes + options % 4});
+    cPartition score = scoreOf("5/1 | r:2", {.NbCordes = MinCordes + options % 4, .Accordage = {}});
     addTrack(score, "3/2");
     const cPartition before = score;
 
