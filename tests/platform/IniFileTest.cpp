@@ -6,8 +6,9 @@ using platform::IniFile;
 
 TEST(IniFile, AnythingButAnIntegerGivesTheDefault)
 {
-    const std::pair<std::string, int> values[] = {{"12", 12}, {" -3 ", -3}, {"0x1f", 31}, {"$FF", 255},        {"\"8\"", 8},
-                                                  {"", 7},    {"1.5", 7},   {"12px", 7},  {"99999999999", 7}, {"0x", 7}};
+    const std::pair<std::string, int> values[] = {{"12", 12},         {" -3 ", -3}, {"0x1f", 31}, {"$FF", 255},
+                                                  {"\"8\"", 8},       {"", 7},      {"1.5", 7},   {"12px", 7},
+                                                  {"99999999999", 7}, {"0x", 7}};
     for (const auto& [text, number] : values)
         EXPECT_EQ(IniFile::fromText("[ main ]\n KEY =" + text).readInt("Main", "Key", 7), number) << text;
     EXPECT_EQ(IniFile::fromText("[Other]\nKey=1\n[Main]\n;Key=2").readInt("Main", "Key", 7), 7);

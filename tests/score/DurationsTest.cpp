@@ -8,10 +8,17 @@ using enum TDuree;
 TEST(Durations, DotsAndTupletsScaleTheValue)
 {
     const std::pair<TRythme, double> lengths[] = {
-        {{Ronde}, 1920},          {{QCroche, true}, 45},    {{Croche, true, 3}, 240},
-        {{Noire, false, 5}, 384}, {{Noire, false, 6}, 320}, {{Noire, false, 7}, 1920.0 / 7},
-        {{Noire, false, 9}, 3840.0 / 9}, {{Noire, false, 10}, 384}, {{Noire, false, 11}, 3840.0 / 11},
-        {{Noire, false, 12}, 320}, {{Noire, false, 13}, 3840.0 / 13},
+        {{Ronde}, 1920},
+        {{QCroche, true}, 45},
+        {{Croche, true, 3}, 240},
+        {{Noire, false, 5}, 384},
+        {{Noire, false, 6}, 320},
+        {{Noire, false, 7}, 1920.0 / 7},
+        {{Noire, false, 9}, 3840.0 / 9},
+        {{Noire, false, 10}, 384},
+        {{Noire, false, 11}, 3840.0 / 11},
+        {{Noire, false, 12}, 320},
+        {{Noire, false, 13}, 3840.0 / 13},
     };
     for (const auto& [rhythm, ticks] : lengths)
         EXPECT_DOUBLE_EQ(rhythm.Longueur(), ticks) << int{rhythm.Triolet};
@@ -21,8 +28,8 @@ TEST(Durations, DotsAndTupletsScaleTheValue)
 TEST(Durations, ALengthBetweenTwoValuesTakesTheShorter)
 {
     const std::pair<double, TRythme> values[] = {
-        {0, {QCroche}},  {37, {QCroche}},      {38, {QCroche, true}},    {90, {TCroche, true}}, {472, {Croche, true}},
-        {473, {Noire}},  {750, {Noire, true}}, {1900, {Blanche, true}}, {2880, {Ronde}},
+        {0, {QCroche}}, {37, {QCroche}},      {38, {QCroche, true}},   {90, {TCroche, true}}, {472, {Croche, true}},
+        {473, {Noire}}, {750, {Noire, true}}, {1900, {Blanche, true}}, {2880, {Ronde}},
     };
     for (const auto& [ticks, rhythm] : values)
         EXPECT_EQ(DureeDepuisTicks(ticks), rhythm) << ticks;
@@ -55,14 +62,10 @@ TEST(AlongAString, ANoteSoundsThroughTiesAndLetRing)
         bool letRing;
         double ticks;
     } cases[] = {
-        {"5/1 2/2 2/2", false, 480},
-        {"5/1 | t/1:2 t/1:8 7/1", false, 1680},
-        {"5/1 2/2 t/1", false, 1440},
-        {"5/1:1 | t/1:1 | t/1:1 | t/1:1", false, 7680},
-        {"5/1 | 2/2 | t/1", false, 480},
-        {"5/1 2/2 x/1 2/2", true, 960},
-        {"5/1 2/2 r 2/2", true, 960},
-        {"5/1 2/2 2/2 | 2/2:2 2/2 2/2", true, 2400},
+        {"5/1 2/2 2/2", false, 480},     {"5/1 | t/1:2 t/1:8 7/1", false, 1680},
+        {"5/1 2/2 t/1", false, 1440},    {"5/1:1 | t/1:1 | t/1:1 | t/1:1", false, 7680},
+        {"5/1 | 2/2 | t/1", false, 480}, {"5/1 2/2 x/1 2/2", true, 960},
+        {"5/1 2/2 r 2/2", true, 960},    {"5/1 2/2 2/2 | 2/2:2 2/2 2/2", true, 2400},
         {"5/1 | 2/2 | 2/2", true, 960},
     };
     for (const auto& [music, letRing, ticks] : cases) {

@@ -20,7 +20,10 @@ public:
         case 2: decorate(); break;
         case 3:
         case 4:
-        case 5: score.Deplacer(upTo(1) ? TCible::Accord : any(TCible::Corde), upTo(1) ? TSens::Suivant : any(TSens::Dernier)); break;
+        case 5:
+            score.Deplacer(upTo(1) ? TCible::Accord : any(TCible::Corde),
+                           upTo(1) ? TSens::Suivant : any(TSens::Dernier));
+            break;
         default: write();
         }
     }
@@ -53,9 +56,9 @@ private:
     void write()
     {
         constexpr void (cPartition::*plain[])() = {
-            &cPartition::NoteMorte,       &cPartition::NoteLiee,      &cPartition::Silence,
-            &cPartition::LierAccord,      &cPartition::SupprimerNote, &cPartition::SupprimerAccord,
-            &cPartition::InsererAccord,   &cPartition::CopierAccordEnFin, &cPartition::BasculerTrioletNote};
+            &cPartition::NoteMorte,     &cPartition::NoteLiee,          &cPartition::Silence,
+            &cPartition::LierAccord,    &cPartition::SupprimerNote,     &cPartition::SupprimerAccord,
+            &cPartition::InsererAccord, &cPartition::CopierAccordEnFin, &cPartition::BasculerTrioletNote};
         const TCibleDuree target = any(TCibleDuree::Note);
         if (upTo(2) == 0)
             return score.SaisirFrette(upTo(9), dynamic());
@@ -79,7 +82,10 @@ private:
             [&] { when(TEffet::BrushUp, [&] { score.EffetBrush(TEffet::BrushUp, 1 + upTo(5)); }); },
             [&] { when(TEffet::CoupVB, [&] { score.EffetCoupVB(50 * upTo(12)); }); },
             [&] { score.Texte(std::string(static_cast<std::size_t>(upTo(60)), 't')); },
-            [&] { score.Diagramme(TDiagrammeAccord{.Fondamentale = upTo(12), .Frettes = {{0, 1, 0, 2, 3, -1}}}, dynamic()); },
+            [&] {
+                score.Diagramme(TDiagrammeAccord{.Fondamentale = upTo(12), .Frettes = {{0, 1, 0, 2, 3, -1}}},
+                                dynamic());
+            },
             [&] { score.ChangementTableMixage(mix); },
         });
     }
@@ -92,11 +98,16 @@ private:
             [&] { clipboard = score.CopierMesures(bars(), any(TPortee::ToutesPistes)); },
             [&] { clipboard = score.CouperMesures(bars()); },
             [&] { score.CollerMesures(clipboard, any(TModeCollage::EnFin), 1 + upTo(1)); },
-            [&] { score.ChangerSignature({1 + upTo(31), 1 << upTo(5)}, upTo(1) == 0); },
+            [&] {
+                score.ChangerSignature({1 + upTo(31), 1 << upTo(5)}, upTo(1) == 0);
+            },
             [&] { score.ChangerRenvoiFin(upTo(99)); },
             [&] { score.AjouterMarker(bars().Debut, {"Here"}); },
             [&] { score.AllerMarker(1 + upTo(3)); },
-            [&] { score.AjouterPiste(upTo(3) ? track() : TReglagesPiste::Percussions("Kit"), any(TPlacePiste::ApresEnCours)); },
+            [&] {
+                score.AjouterPiste(upTo(3) ? track() : TReglagesPiste::Percussions("Kit"),
+                                   any(TPlacePiste::ApresEnCours));
+            },
             [&] { score.SupprimerPisteCourante(); },
             [&] { score.ProprietesPiste(score.Curseur().NumPiste, track()); },
         });

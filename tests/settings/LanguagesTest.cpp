@@ -62,7 +62,8 @@ TEST(Languages, TheFourUsualOnesComeFirstEvenWhenMissing)
     for (const char* name : {"Español.fwl", "english.fwl", "Breton.fwl"})
         folder.write(name);
     EXPECT_EQ(ListerPatchesLangue(folder.path()),
-              (std::vector<TLangue>{{"English", false}, {"Français", false}, {"Deutsch", false}, {"Español"}, {"Breton"}, {"english"}}));
+              (std::vector<TLangue>{
+                  {"English", false}, {"Français", false}, {"Deutsch", false}, {"Español"}, {"Breton"}, {"english"}}));
 }
 
 TEST(Languages, HelpFollowsTheLanguageThatHasOne)

@@ -21,8 +21,12 @@ TEST_F(OpeningScores, AFailureGivesItsMessageAndANamelessEmptyScore)
         {folder / "missing", "Fichier-AccesImpossible"},
         {folder.write("empty"), "Fichier-Incorrect"},
         {folder.write("cut", folder.read("whole").substr(0, 900)), "Fichier-Incorrect"},
-        {folder.write("cut.fwt", "\x19" "FICHIER FRETWRIGHTE v1.04"), "Fichier-Incorrect"},
-        {folder.write("early.fwt", "\x19" "FICHIER FRETWRIGHTE v1.05"), "Fichier-VersionAncienne"},
+        {folder.write("cut.fwt", "\x19"
+                                 "FICHIER FRETWRIGHTE v1.04"),
+         "Fichier-Incorrect"},
+        {folder.write("early.fwt", "\x19"
+                                   "FICHIER FRETWRIGHTE v1.05"),
+         "Fichier-VersionAncienne"},
     };
     for (const auto& [path, key] : failures) {
         const auto [score, error] = LireFichier(path, config, texts);

@@ -38,11 +38,12 @@ TEST_F(SettingsFile, ReadsAFileWrittenByHand)
 {
     folder.write("Français.fwl");
     const auto kept = folder.write("kept.fw3");
-    const cConfig config =
-        load("[config]\nPatcheLangue=Fran\xE7" "ais\nR\xE9pertoire=/songs\nMetronome=2\nLimitBend3=1\nFichier1=/gone.fw3\n"
-             "Fichier2=" + kept.string() + "\nDef_Info_Album=" + std::string(300, 'a') +
-             "\nDef_Info_NbLNotice=2\nDef_Info_Notice2=two\nDef_Info_Notice3=three\n"
-             "[ParamEcran]\nCoefPImp=17\n[ParamImp_US3]\nFontTitle_Prt_Size=30\n");
+    const cConfig config = load("[config]\nPatcheLangue=Fran\xE7"
+                                "ais\nR\xE9pertoire=/songs\nMetronome=2\nLimitBend3=1\nFichier1=/gone.fw3\n"
+                                "Fichier2=" +
+                                kept.string() + "\nDef_Info_Album=" + std::string(300, 'a') +
+                                "\nDef_Info_NbLNotice=2\nDef_Info_Notice2=two\nDef_Info_Notice3=three\n"
+                                "[ParamEcran]\nCoefPImp=17\n[ParamImp_US3]\nFontTitle_Prt_Size=30\n");
 
     EXPECT_EQ(config.PatcheLangue, "Français");
     EXPECT_EQ(config.RepertoireCourant, "/songs");
@@ -80,7 +81,9 @@ TEST_F(SettingsFile, EverySettingSurvivesARestart)
     folder.write("日本語.fwl");
     config.PatcheLangue = "日本語";
     config.FichiersRecents = {folder.write("歌.fw3"), folder.write("b.fw3")};
-    config.Informations.Notice = {" one", "", "thr\xE9" "e"};
+    config.Informations.Notice = {" one", "",
+                                  "thr\xE9"
+                                  "e"};
     config.BibliothequeAccords.assign(MaxBibliothequeAccords, DecoderAccord(codeOfC).value());
 
     ASSERT_TRUE(SauverConfig(config));
@@ -103,8 +106,9 @@ TEST_F(SettingsFile, SavingKeepsOtherSectionsAndRoundsMillimetres)
 
 TEST_F(SettingsFile, TheLibrarySkipsADamagedChordAndEndsAtAMissingOne)
 {
-    const cConfig config = load("[ChordsLib]\nTotal=5\nC001=ONN\nC002=ONNNNNNNNAAAAAAABDBBCBDEAAAAAAAAAA\nC003=" +
-                                codeOfC + std::string(29, 'x') + "\nC005=" + codeOfC);
+    const cConfig config =
+        load("[ChordsLib]\nTotal=5\nC001=ONN\nC002=ONNNNNNNNAAAAAAABDBBCBDEAAAAAAAAAA\nC003=" + codeOfC +
+             std::string(29, 'x') + "\nC005=" + codeOfC);
     ASSERT_EQ(config.BibliothequeAccords.size(), 1U);
     EXPECT_EQ(config.BibliothequeAccords[0].Nom, "C" + std::string(19, 'x'));
 }
@@ -112,8 +116,19 @@ TEST_F(SettingsFile, TheLibrarySkipsADamagedChordAndEndsAtAMissingOne)
 TEST(ChordCode, HasOneLetterForEachField)
 {
     const TDiagrammeAccord c{.Fondamentale = 0, .Nom = "C", .Frettes = {{0, 1, 0, 2, 3, -1}}, .Omis = {}};
-    TDiagrammeAccord odd{false, 5, TTypeAccord::Mineur, TExtension::Treize, SansBasse, TAlteration::Bemol, true, "Fm",
-                         TAlteration::Diese, TAlteration::Aucune, TAlteration::Bemol, 1, {{1, 1, 1, 3, 3, 1}}};
+    TDiagrammeAccord odd{false,
+                         5,
+                         TTypeAccord::Mineur,
+                         TExtension::Treize,
+                         SansBasse,
+                         TAlteration::Bemol,
+                         true,
+                         "Fm",
+                         TAlteration::Diese,
+                         TAlteration::Aucune,
+                         TAlteration::Bemol,
+                         1,
+                         {{1, 1, 1, 3, 3, 1}}};
     odd.CalculerBarres();
     for (const auto& [chord, code] : {std::pair{c, codeOfC}, {odd, "NOOOOOOOOFEDBCABBBACCCEECBBGFm"}}) {
         EXPECT_EQ(CoderAccord(chord), code);
@@ -127,5 +142,6 @@ TEST_F(SettingsFile, RecentFilesKeepTheLastFiveOnce)
     for (const char* name : {"a", "b", "c", "d", "e", "f", "d"})
         AjouterFichierRecent(config, folder.write(name));
     AjouterFichierRecent(config, folder / "gone");
-    EXPECT_THAT(config.FichiersRecents, ElementsAre(folder / "d", folder / "f", folder / "e", folder / "c", folder / "b"));
+    EXPECT_THAT(config.FichiersRecents,
+                ElementsAre(folder / "d", folder / "f", folder / "e", folder / "c", folder / "b"));
 }

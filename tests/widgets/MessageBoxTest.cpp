@@ -27,7 +27,8 @@ TEST(MessageBox, EnterTakesTheDefaultAndEscapeTheSafeAnswer)
         {TBoutons::OK, Oui, Qt::Key_Return, OK},
     };
     for (const auto& [buttons, preferred, key, expected] : cases)
-        EXPECT_EQ(answer(buttons, preferred, [key](QDialog& box) { QTest::keyClick(box.focusWidget(), key); }), expected);
+        EXPECT_EQ(answer(buttons, preferred, [key](QDialog& box) { QTest::keyClick(box.focusWidget(), key); }),
+                  expected);
 }
 
 TEST(MessageBox, ANoticeIgnoresEscapeAndItsCloseButtonCancels)

@@ -67,8 +67,9 @@ private:
     {
         std::filesystem::path fichier = partition.CheminFichier;
         fichier.replace_filename(platform::toPath(platform::toQString(fichier.filename()).toLower()));
-        const auto chemin = DemanderFichierAEnregistrer(
-            this, Textes, TGenreFichier::ASCII, NomPropose(TGenreFichier::ASCII, fichier, partition.Informations.Titre));
+        const auto chemin =
+            DemanderFichierAEnregistrer(this, Textes, TGenreFichier::ASCII,
+                                        NomPropose(TGenreFichier::ASCII, fichier, partition.Informations.Titre));
         return chemin && EcrireFichierTexte(*chemin);
     }
 

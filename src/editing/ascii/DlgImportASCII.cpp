@@ -47,7 +47,8 @@ public:
         outils->addWidget(BT_Ouvrir);
         outils->addWidget(OutilImprimer(section[5]));
         outils->addStretch();
-        for (QWidget* controle : QList<QWidget*>{Lab_ImporterEn, TypeImport, Image1, Etiquette("Label1", ":"), NbTirets})
+        for (QWidget* controle :
+             QList<QWidget*>{Lab_ImporterEn, TypeImport, Image1, Etiquette("Label1", ":"), NbTirets})
             outils->addWidget(controle);
 
         auto* InfoImp = Etiquette("InfoImp", section[7]);

@@ -8,8 +8,9 @@
 
 /// Where the durations come from, since the text has none.
 struct TRythmeASCII {
-    std::optional<TDuree> DureeFixe; ///< of every beat; without it, the spacing tells halves, quarters and eighths apart
-    int NbTirets = 4;                ///< the columns between a quarter note and what follows it
+    std::optional<TDuree>
+        DureeFixe;    ///< of every beat; without it, the spacing tells halves, quarters and eighths apart
+    int NbTirets = 4; ///< the columns between a quarter note and what follows it
 };
 
 enum class TIssueImportASCII {

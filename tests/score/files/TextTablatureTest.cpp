@@ -15,7 +15,8 @@ const TRythmeASCII quarters{TDuree::Noire};
 std::string block(std::vector<std::string> lines)
 {
     std::string plain = lines[0];
-    std::ranges::replace_if(plain, [](char sign) { return sign != '|'; }, '-');
+    std::ranges::replace_if(
+        plain, [](char sign) { return sign != '|'; }, '-');
     lines.resize(4, plain);
     return lines[0] + "\n" + lines[1] + "\r\n" + lines[2] + "\n" + lines[3] + "\n\n";
 }
@@ -57,14 +58,19 @@ TEST(TextImport, SpacingGivesTheRhythm)
 
 TEST(TextImport, TheLetterAfterAFretIsItsEffect)
 {
-    const std::pair<const char*, cEffets_Note> onNote[] = {
-        {"12h", {.Hammer = true}}, {"5p", {.Hammer = true}}, {"5/", {.Glisse = true}}, {"5\\", {.Glisse = true}},
-        {"7b", {cEffet_Bend::Simple(100)}}, {"7r", {cEffet_Bend::AvecRelache(100)}}, {"xh", {}}};
+    const std::pair<const char*, cEffets_Note> onNote[] = {{"12h", {.Hammer = true}},
+                                                           {"5p", {.Hammer = true}},
+                                                           {"5/", {.Glisse = true}},
+                                                           {"5\\", {.Glisse = true}},
+                                                           {"7b", {cEffet_Bend::Simple(100)}},
+                                                           {"7r", {cEffet_Bend::AvecRelache(100)}},
+                                                           {"xh", {}}};
     for (const auto& [text, effects] : onNote)
         EXPECT_EQ(imported(block({text + times(5, "-")})).Note({}).Effets.OuVide(), effects) << text;
 
-    const std::pair<const char*, cEffets_Accord> onBeat[] = {
-        {"5~", {.Vibrato = true}}, {"5t", {.TapSlapPop = TTapSlapPop::Tapping}}, {"5s", {.TapSlapPop = TTapSlapPop::Slap}}};
+    const std::pair<const char*, cEffets_Accord> onBeat[] = {{"5~", {.Vibrato = true}},
+                                                             {"5t", {.TapSlapPop = TTapSlapPop::Tapping}},
+                                                             {"5s", {.TapSlapPop = TTapSlapPop::Slap}}};
     for (const auto& [text, effects] : onBeat)
         EXPECT_EQ(imported(block({"3~-----", text + times(5, "-")})).Accord({}).Effets.OuVide(), effects) << text;
 }
@@ -96,7 +102,8 @@ TEST(TextImport, ABlockOfTheWrongHeightLeavesTheScoreAsItWas)
 
 TEST(TextImport, StopsAtTheLastBarAScoreCanHold)
 {
-    for (const auto& [bars, outcome] : {std::pair{1024, TIssueImportASCII::Importe}, {1025, TIssueImportASCII::Tronque}}) {
+    for (const auto& [bars, outcome] :
+         {std::pair{1024, TIssueImportASCII::Importe}, {1025, TIssueImportASCII::Tronque}}) {
         cPartition score = scoreOf("_", bass);
         EXPECT_EQ(importInto(score, block({times(bars, "-7|")})), outcome);
         EXPECT_EQ(notationOf(score), times(1023, "7/1 | ") + "7/1");
@@ -142,7 +149,7 @@ TEST(TextExport, ABarWiderThanTheLineIsCut)
 
 TEST(TextExport, ReadsBackAsTheSameMusic)
 {
-    const std::string music = times(5, "0/4 3/4:8 x/3:8 5/2+7/1:2 | ");
+    const std::string music = times(5, "0/4 3/4:8 x/3:8 7/1+5/2:2 | ");
     EXPECT_EQ(notationOf(imported(GenererTablature(scoreOf(music + "1/1", bass), 1, 60), {.NbTirets = 4})),
               music + "1/1 | _");
 }
