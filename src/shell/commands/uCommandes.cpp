@@ -2,6 +2,7 @@
 
 #include "shell/Main.h"
 #include "shell/browser/DlgBrowser.h"
+#include "shell/commands/uCommandesASCII.h"
 #include "shell/commands/uCommandesAffichage.h"
 #include "shell/commands/uCommandesCurseur.h"
 #include "shell/commands/uCommandesEffets.h"
@@ -51,8 +52,8 @@ const TCommande Table[] = {
     {Fichier_Quitter, &TMainForm::close},
 
     // Text tablature.
-    {Fichier_Import_ASCII, nullptr},
-    {Fichier_Export_ASCII, nullptr, HorsLecture},
+    {Fichier_Import_ASCII, ImporterDepuisASCII},
+    {Fichier_Export_ASCII, ExporterEnASCII, HorsLecture},
 
     // MIDI import.
     {Fichier_Import_MIDI, OuvrirImportMIDI},
