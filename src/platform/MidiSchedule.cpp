@@ -12,7 +12,9 @@ using Seconds = std::chrono::duration<double>;
 
 MidiSchedule::TimePoint MidiSchedule::timeOf(double tick) const
 {
-    return anchorTime + std::chrono::ceil<TimePoint::duration>(Seconds((tick - anchorTick) / ticksPerSecond()));
+    // A damaged file can put an event further away than a time point can count.
+    const Seconds wait = std::min<Seconds>(Seconds((tick - anchorTick) / ticksPerSecond()), std::chrono::years(1));
+    return anchorTime + std::chrono::ceil<TimePoint::duration>(wait);
 }
 
 double MidiSchedule::position() const

@@ -67,6 +67,11 @@ void SoundCard::wake()
 
 Sleeper::Alarm SoundCard::keep(Sleeper::Lock& lock)
 {
+    const auto now = std::chrono::steady_clock::now();
+    if (stream && now < nextLook)
+        return nextLook;
+    nextLook = now + idlePeriod;
+
     // Whoever wakes the keeper meanwhile must not wait for a device.
     lock.unlock();
     awake = false;
@@ -77,7 +82,7 @@ Sleeper::Alarm SoundCard::keep(Sleeper::Lock& lock)
         closeStream();
     }
     lock.lock();
-    return stream ? Sleeper::Alarm(std::chrono::steady_clock::now() + idlePeriod) : std::nullopt;
+    return stream ? Sleeper::Alarm(nextLook) : std::nullopt;
 }
 
 void SoundCard::openStream()

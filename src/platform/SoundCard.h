@@ -53,6 +53,7 @@ private:
     std::atomic<bool> used = false; ///< since the keeper last looked
     std::atomic<bool> awake = false;
     std::uint32_t stream = 0;
+    std::chrono::steady_clock::time_point nextLook;
     Sleeper keeper;
 };
 

@@ -13,7 +13,7 @@ constexpr const char* soundFonts[] = {"/usr/share/sounds/sf2/default-GM.sf2", "/
                                       "/usr/share/soundfonts/default.sf2"};
 
 /// Loud enough for one guitar, with room for a band.
-constexpr double gain = 0.6;
+constexpr double gain = 0.4;
 
 std::shared_ptr<fluid_synth_t> loadSynth()
 {
@@ -77,8 +77,9 @@ void Synthesiser::send(MidiMessage message)
 
 bool Synthesiser::mix(std::span<float> samples)
 {
+    // The stream stays open for what has arrived meanwhile.
     if (synth.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-        return false;
+        return true;
     fluid_synth_t* fluid = synth.get().get();
     playing.clear();
     {

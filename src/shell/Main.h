@@ -104,6 +104,7 @@ private:
     void PortInaccessible(const QString& peripherique) override;
 
     std::unique_ptr<cMidi> midi;
+    bool portSignale = false; ///< the message about a busy device is up, or about to be
     std::vector<QAction*> actions;
     cPanneaux* panneaux = nullptr;
     cAffichage* affichage = nullptr;

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QTimer>
 
 void TMainForm::BrancherLecture()
 {
@@ -66,8 +67,14 @@ void TMainForm::TempoEffectifChange()
 
 void TMainForm::PortInaccessible(const QString& peripherique)
 {
-    QWidget* dialogue = QApplication::activeModalWidget();
-    MsgErreur(dialogue ? dialogue : this, Textes,
-              RemplacerTexte(Textes.Traduire("Gene-FermerAutreLogMIDI1"), "%s", peripherique) + Paragraphe +
-                  Textes.Traduire("Gene-FermerAutreLogMIDI2"));
+    if (std::exchange(portSignale, true))
+        return;
+    // Later: the command that wanted the port may be halfway through a change that the views have not heard of.
+    QTimer::singleShot(0, this, [this, peripherique] {
+        QWidget* dialogue = QApplication::activeModalWidget();
+        MsgErreur(dialogue ? dialogue : this, Textes,
+                  RemplacerTexte(Textes.Traduire("Gene-FermerAutreLogMIDI1"), "%s", peripherique) + Paragraphe +
+                      Textes.Traduire("Gene-FermerAutreLogMIDI2"));
+        portSignale = false;
+    });
 }

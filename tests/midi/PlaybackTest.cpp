@@ -146,6 +146,26 @@ TEST_F(Playback, MuteAndSoloSilenceNotesButNotTheChannelsChanges)
     EXPECT_EQ(listen(1000), "41@1000 66@2000");
 }
 
+TEST_F(Playback, ANoteAlreadyOnItsWayDoesNotHangWhenItsTrackIsMuted)
+{
+    load("r 0/1:2");
+    midi->Jouer();
+    machine->advance(300);
+    score.Pistes[1].Mute = true;
+    midi->AppliquerSolo();
+    EXPECT_EQ(listen(1400), "64@500");
+    EXPECT_EQ(machine->ringing(), 0);
+}
+
+TEST_F(Playback, AnAbsurdTempoIsPlayedAtTheFastestThereIs)
+{
+    score.Tempo = 60'000'000;
+    score.Accord({}).TableMix.Assurer().Tempo = 50'000'000;
+    midi->Boucle = true;
+    midi->Jouer();
+    EXPECT_EQ(listen(300), "64@0 64@120 64@240");
+}
+
 TEST_F(Playback, AFadeInEndsAtTheVolumeSetInTheMixerMeanwhile)
 {
     load("0/1:1 | 0/1");

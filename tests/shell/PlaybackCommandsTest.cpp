@@ -5,6 +5,7 @@
 #include "support/Sound.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QTest>
 #include <QToolButton>
 #include <gmock/gmock.h>
@@ -136,7 +137,8 @@ TEST_F(PlaybackCommands, ABusyDeviceIsNamed)
 {
     sound.busy = {"Synth"};
     user.expectMessage("device Synth cannot be opened");
-    press("Space");
+    press("5 Space");
+    QApplication::processEvents();
     EXPECT_TRUE(window.EnLecture());
 }
 

@@ -14,6 +14,8 @@ public:
             machine.keysDown.emplace(message.channel(), message.data1);
         else if (message.kind() == MidiKind::NoteOff)
             machine.keysDown.erase({message.channel(), message.data1});
+        else if (message.kind() == MidiKind::Control && message.data1 == 123)
+            std::erase_if(machine.keysDown, [&](const auto& key) { return key.first == message.channel(); });
     }
 
 private:

@@ -15,8 +15,8 @@ constexpr auto PeriodeTimers = 100ms;
 constexpr auto PeriodeMinimale = 20ms;
 /// The clock holds a quarter note of events, and at a fast tempo this many seconds: enough to outlast a slow repaint.
 constexpr double AvanceMinimale = 0.4;
-/// However absurd the tempo, one step renders only a few bars.
-constexpr int AvanceMaximale = 16 * TicksParNoire;
+/// A file may ask for any tempo; beyond this one the bars would pass faster than they can be rendered.
+constexpr int TempoLePlusRapideJoue = 2000;
 
 } // namespace
 
@@ -92,7 +92,7 @@ void cMidi::Demarrer(const TModeLecture& mode)
     for (const cPiste& piste : partition.Pistes)
         Envoyer(piste.Port, MessagesPreparation(piste, partition.CanalDe(piste), LimiterPitch(piste.Port)));
     AppliquerSolo();
-    tempo = lecture->TempoInitial();
+    tempo = std::min(lecture->TempoInitial(), TempoLePlusRapideJoue);
     horloge.setTempo(tempo);
     horloge.setSpeed(coefVitesse);
 
@@ -116,10 +116,11 @@ double cMidi::TicksParSeconde() const
 
 void cMidi::EnvoyerJusqua(double position)
 {
-    const double limite =
-        position + std::clamp<double>(AvanceMinimale * TicksParSeconde(), TicksParNoire, AvanceMaximale);
+    const double limite = position + std::max<double>(AvanceMinimale * TicksParSeconde(), TicksParNoire);
+    remisJusqua = std::max(limite, remisJusqua.value_or(0));
     lecture->PreparerJusqua(limite, Boucle);
-    lecture->PileTempo.ExtraireJusqua(limite, [&](const cEvtTempo& evt) {
+    lecture->PileTempo.ExtraireJusqua(limite, [&](cEvtTempo evt) {
+        evt.Tempo = std::min(evt.Tempo, TempoLePlusRapideJoue);
         horloge.putTempo(evt.Temps, evt.Tempo);
         temposAVenir.InsererEvt(evt);
     });
@@ -176,6 +177,7 @@ void cMidi::Taire()
     AffichageTimer->stop();
     horloge.stop();
     temposAVenir = {};
+    remisJusqua.reset();
 }
 
 void cMidi::Arreter()

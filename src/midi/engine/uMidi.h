@@ -162,6 +162,7 @@ private:
     std::optional<TPositionCurseur> curseurSauve; ///< while one bar is played alone
     TPositionCurseur curseurLecture;              ///< where playback last put the cursor
     cPileTempo temposAVenir;                      ///< handed to the clock, and not yet shown
+    std::optional<double> remisJusqua;            ///< the clock has the score's events up to here
     int tempo = 120;
     double coefVitesse = 1;
 };

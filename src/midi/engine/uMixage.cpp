@@ -25,9 +25,20 @@ void cMidi::EnvoyerReglage(const TReglagesPiste& piste, TReglageMix reglage, int
 void cMidi::AppliquerSolo()
 {
     const bool soloActif = SoloActif(partition);
-    for (const cPiste& piste : partition.Pistes)
-        if (EstReduiteAuSilence(piste, soloActif))
-            Envoyer(piste.Port, MessagesCouperNotes(piste));
+    for (const cPiste& piste : partition.Pistes) {
+        const auto& sortie = ports[piste.Port].Sortie;
+        if (!sortie || !EstReduiteAuSilence(piste, soloActif))
+            continue;
+        TMessagesMidi messages = MessagesCouperNotes(piste);
+        Envoyer(piste.Port, messages);
+        if (!remisJusqua)
+            continue;
+        // The clock still holds the start of notes and bends whose end will now be left out.
+        messages.push_back(platform::MidiMessage::make(platform::MidiKind::PitchBend, piste.CanalEffets, 0,
+                                                       platform::pitchBendCentre));
+        for (const platform::MidiMessage message : messages)
+            horloge.put(*sortie, {*remisJusqua, message});
+    }
 }
 
 void cMidi::CopierCanal(int portSource, int canalSource, int canalCible, int portCible)
