@@ -20,7 +20,8 @@ QPlainTextEdit& memo(const QDialog& dialog)
 TEST_F(TextTablature, AFileIsLoadedAndImportedWithEnter)
 {
     load("9/1");
-    ASSERT_TRUE(platform::writeFileSafely(folder / "riff.tab", "-5-7--\r\n-----\r\n-----\r\n-----\r\n-----\r\n-0----"));
+    ASSERT_TRUE(
+        platform::writeFileSafely(folder / "riff.tab", "-5-7---\r\n-----\r\n-----\r\n-----\r\n-----\r\n-0----"));
     user.expect("TFImportASCII", [](QDialog& dialog) {
         click(dialog, "BT_Ouvrir");
         EXPECT_EQ(dialog.windowTitle(), "ASCII Tab Import - riff.tab");
