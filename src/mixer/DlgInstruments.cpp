@@ -5,6 +5,8 @@
 
 #include <QBoxLayout>
 #include <QListWidget>
+#include <algorithm>
+#include <utility>
 
 namespace {
 

@@ -9,7 +9,9 @@
 #include <QFont>
 #include <QRect>
 #include <QStringList>
+#include <array>
 #include <bitset>
+#include <vector>
 
 class QPainter;
 class QPalette;

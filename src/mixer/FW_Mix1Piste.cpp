@@ -5,6 +5,8 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -138,6 +140,8 @@ void TFW_Mix1Piste::paintEvent(QPaintEvent*)
 void TFW_Mix1Piste::mousePressEvent(QMouseEvent* evenement)
 {
     using enum TMixActionQuoi;
+    // The other button may still be stepping the instrument.
+    pasInstrument.Arreter();
     const QPoint point = evenement->pos();
     const bool droit = evenement->button() == Qt::RightButton;
     if (point.x() >= presentation.LargeurUtilisee) {

@@ -3,6 +3,8 @@
 #include "mixer/FW_Common.h"
 #include "widgets/FW_Jauge.h"
 
+#include <array>
+
 class TFW_MixCheckBox;
 
 /// One row of the mixer. Its boxes and gauges are children; it paints the rest itself.
@@ -13,7 +15,6 @@ public:
     /// The presentation is the table's, and outlives the row.
     TFW_Mix1Piste(const TPresentationMix& presentation, QWidget* parent);
 
-    const TFW_MixTable_Values_UnePiste& Valeurs() const { return valeurs; }
     /// Fires no event.
     void AppliquerValeurs(const TFW_MixTable_Values_UnePiste& nouvelles);
     void SetSelected(bool choisie);

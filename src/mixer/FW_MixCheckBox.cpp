@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <qdrawutil.h>
+#include <utility>
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "mixer/FW_Common.h"
 
 #include <QWidget>
+#include <array>
 
 class cSection;
 class QLabel;

@@ -8,6 +8,7 @@
 #include "settings/uTextes.h"
 
 #include <QMenu>
+#include <utility>
 
 namespace {
 

@@ -10,6 +10,9 @@
 #include <QBoxLayout>
 #include <QMenu>
 #include <QScrollBar>
+#include <QWheelEvent>
+#include <algorithm>
+#include <utility>
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "settings/uRoutines.h"
 #include "widgets/uCouleurs.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -49,6 +50,9 @@ void cPasRepetes::Suivre(int y)
 
 void cPasRepetes::TimerRepetition()
 {
+    // A dialog that opened meanwhile keeps the release from the control.
+    if (QGuiApplication::mouseButtons() == Qt::NoButton)
+        return Arreter();
     if (minuterie.interval() > DelaiMinimal)
         minuterie.setInterval(minuterie.interval() - Acceleration);
     emit Pas(sens);

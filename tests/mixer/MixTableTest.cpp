@@ -104,6 +104,17 @@ TEST_F(MixTable, ACompactColumnShowsANumberThatStepsWhileHeld)
     EXPECT_EQ(table.Ligne(1)->Texte(mInstrument), "24");
 }
 
+TEST_F(MixTable, SteppingEndsWithAReleaseThatGoesToAnotherWindow)
+{
+    const QPoint upperHalf = table.Presentation().Zones[mInstrument].topLeft() + QPoint(5, 2);
+    QWidget dialog;
+    QTest::mousePress(table.Ligne(1), Qt::RightButton, {}, upperHalf);
+    QTest::mouseRelease(&dialog, Qt::RightButton);
+
+    QTest::qWait(300);
+    EXPECT_THAT(events, ElementsAre(Event(1, mInstrument, Valeur, 25)));
+}
+
 TEST_F(MixTable, NamesTheInstrumentFromTheListOfTheTracksPort)
 {
     table.SetValues_UnePiste(3, {.Batterie = true, .Mix = {.Instrument = -1}});

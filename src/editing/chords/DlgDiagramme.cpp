@@ -13,6 +13,7 @@
 #include "widgets/uDialogue.h"
 #include "widgets/uIcones.h"
 
+#include <QBoxLayout>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFrame>
@@ -22,6 +23,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QToolButton>
+#include <algorithm>
+#include <utility>
 
 namespace {
 

@@ -3,6 +3,8 @@
 #include "score/model/uPiste.h"
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 struct cConfig;
 class cTextes;

@@ -3,6 +3,7 @@
 #include "score/model/uPiste.h"
 
 #include <QWidget>
+#include <utility>
 
 /// The chord dialog's big diagram, with the name of each string's note under it. It only reports the clicks.
 class cGrandDiagramme : public QWidget {

@@ -13,6 +13,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolButton>
+#include <algorithm>
+#include <utility>
 
 cPopupDiagramme::cPopupDiagramme(QWidget* dialogue, bool avecNom) : QWidget(dialogue), avecNom(avecNom)
 {

@@ -5,13 +5,19 @@
 #include "settings/uTextes.h"
 #include "widgets/uIcones.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QToolButton>
+#include <algorithm>
 
 namespace {
+
+constexpr int NbExtensions = static_cast<int>(TExtension::Treize) + 1;
+constexpr int NbAlterations = static_cast<int>(TAlteration::Diese) + 1;
 
 template <class T>
 T* Nommer(T* controle, const QString& nom)
@@ -39,7 +45,8 @@ QStringList Libelles(int nombre, TTexte texte)
 
 QStringList Alterations(TDegre degre)
 {
-    return Libelles<TAlteration>(3, [degre](TAlteration alteration) { return TexteAlteration(alteration, degre); });
+    return Libelles<TAlteration>(NbAlterations,
+                                 [degre](TAlteration alteration) { return TexteAlteration(alteration, degre); });
 }
 
 /// Gives the list the size that shows all of it.
@@ -71,8 +78,8 @@ cPanneauComposition::cPanneauComposition(const cTextes& textes, const cSection& 
       BT_Bemol(CreerBoutonOrthographe("BT_Bemol", "Accord_Bemol")),
       Fondamentale(CreerListe("Fondamentale", QStringList(NbClassesHauteur) << textes.Traduire("Accord-Perso"))),
       Typ(CreerOption("Typ", Libelles<TTypeAccord>(NbTypesAccord, TexteType))),
-      NeufOnzeTreize(CreerOption("NeufOnzeTreize", Libelles<TExtension>(4, TexteExtension))),
-      DimAug(CreerOption("DimAug", Libelles<TAlteration>(3, qOverload<TAlteration>(TexteAlteration)))),
+      NeufOnzeTreize(CreerOption("NeufOnzeTreize", Libelles<TExtension>(NbExtensions, TexteExtension))),
+      DimAug(CreerOption("DimAug", Libelles<TAlteration>(NbAlterations, qOverload<TAlteration>(TexteAlteration)))),
       Quinte(CreerOption("Quinte", Alterations(Degre5))), Neuf(CreerOption("Neuf", Alterations(Degre9))),
       Onze(CreerOption("Onze", Alterations(Degre11))), Add(Nommer(new QCheckBox("add"), "Add")),
       LabOmissions(CreerEtiquette("LabOmissions", section[7])), Basse(Nommer(new QComboBox, "Basse")),

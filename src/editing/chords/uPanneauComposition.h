@@ -4,6 +4,7 @@
 #include "score/chords/uRechercheDiagrammes.h"
 
 #include <QWidget>
+#include <vector>
 
 class cListeChoix;
 class cSection;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bitset>
+#include <utility>
 
 namespace {
 
@@ -12,6 +13,7 @@ constexpr int NbDoigts = 4;
 constexpr int PlusHauteCordeBasse = 4;
 constexpr int MaxMuettes = 2;
 constexpr int MuettesPowerChord = 3;
+constexpr int MaxCasePowerChordOuvert = 3;
 
 using TClasses = std::bitset<NbClassesHauteur>;
 
@@ -171,7 +173,8 @@ private:
         const int basse = doigte.Frettes[cordeBasse];
         const int deuxieme = doigte.Frettes[cordeBasse - 1];
         const int troisieme = doigte.Frettes[cordeBasse - 2];
-        if (std::min(deuxieme, troisieme) <= 0 || (basse == 0 && std::max(deuxieme, troisieme) > 3))
+        if (std::min(deuxieme, troisieme) <= 0 ||
+            (basse == 0 && std::max(deuxieme, troisieme) > MaxCasePowerChordOuvert))
             return false;
         return Classe(cordeBasse, basse) != Classe(cordeBasse - 1, deuxieme) &&
                (doigte.CaseBase == 1 || Appuis(doigte, 0) > 0);
