@@ -81,6 +81,8 @@ Sleeper::Alarm SoundCard::keep(Sleeper::Lock& lock)
     } else {
         closeStream();
     }
+    // SDL frees what it keeps for a thread only when it started that thread itself.
+    SDL_TLSCleanup();
     lock.lock();
     return stream ? Sleeper::Alarm(nextLook) : std::nullopt;
 }
