@@ -60,7 +60,9 @@ QLayout* TMainForm::CreerPied(const QUrl& accueil)
 {
     auto* version = new QLabel("FW Online v1.0");
     version->setObjectName("Label1");
-    version->setEnabled(false);
+    QPalette couleurs = version->palette();
+    couleurs.setColor(QPalette::WindowText, Qt::darkGray);
+    version->setPalette(couleurs);
 
     auto* quitter = new QToolButton;
     quitter->setObjectName("SpeedButton1");

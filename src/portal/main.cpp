@@ -2,6 +2,7 @@
 #include "portal/MainUpdate.h"
 
 #include <QApplication>
+#include <QLoggingCategory>
 #include <QMessageBox>
 #include <QScreen>
 
@@ -9,6 +10,8 @@ int main(int argc, char** argv)
 {
     const QApplication application(argc, argv);
     QApplication::setApplicationName("FW Online");
+    // The browser would otherwise print its whole configuration at each start.
+    QLoggingCategory::setFilterRules("qt.webenginecontext.info=false");
 
     const QStringList arguments = QApplication::arguments().mid(1);
     if (arguments.isEmpty()) {

@@ -7,8 +7,5 @@ class QWidget;
 
 /// Runs a finger placement under the progress window and the busy cursor. The work reports how far it has come, from
 /// 0 to 1; no event is handled while it runs.
-///
-///     SousAttenteJauge(parent, textes, [&](const TProgression& progression) { Transposer(partition, 2, progression);
-///     });
 void SousAttenteJauge(QWidget* parent, const cTextes& textes,
                       const std::function<void(const std::function<void(double)>&)>& travail);

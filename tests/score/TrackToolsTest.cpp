@@ -193,6 +193,8 @@ TEST(LetRingAssistant, ReachesPlainAndGraceNotesButNotThoseThatExcludeIt)
         ringing += each.Effets.OuVide().LetRing ? 'y' : 'n';
     EXPECT_EQ(ringing, "yynnnn");
 
+    // A file may hold both.
+    note(1, 3).Effets->LetRing = true;
     choice.Cordes[6] = false;
     AppliquerLetRing(score, choice);
     EXPECT_TRUE(before == score);

@@ -104,7 +104,7 @@ TEST_F(Browser, DescribesTheSelectedScoreAndNothingForADamagedOne)
     expectedMessage = "damaged";
 
     browse([&](QDialog&) {
-        select(0);
+        QTest::keyClick(&list(), Qt::Key_Down);
         EXPECT_EQ(label("TitleLib"), std::string(50, 'T'));
         EXPECT_EQ(label("NbBarLib"), "2");
         EXPECT_EQ(label("NbGBDLib"), "1 - 1 - 1");

@@ -81,7 +81,9 @@ void TFMIDIImport::CreerControles()
     Panel_Hide->setFixedSize(100, 30);
     auto* reduite = new QHBoxLayout(Panel_Hide);
     reduite->setContentsMargins({});
-    reduite->addWidget(Outil("BT_Expand", "BT_Expand", section[AideAgrandir], [this] { Reduire(false); }));
+    QToolButton* BT_Expand = Outil("BT_Expand", "BT_Expand", section[AideAgrandir], [this] { Reduire(false); });
+    reduite->addWidget(BT_Expand);
+    Panel_Hide->setFocusProxy(BT_Expand);
 
     auto* ensemble = new QVBoxLayout(this);
     ensemble->setContentsMargins({});
@@ -196,6 +198,5 @@ void TFMIDIImport::Reduire(bool reduite)
 {
     Panel_Import->setVisible(!reduite);
     Panel_Hide->setVisible(reduite);
-    if (!reduite)
-        ListePistes->setFocus();
+    PremierFocus(reduite ? Panel_Hide : ListePistes);
 }

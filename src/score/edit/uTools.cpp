@@ -68,7 +68,8 @@ void Appliquer(cPartition& partition, const TChoixCordes<T>& choix, void (*chang
 
 void ChangerLetRing(cNote& note, bool letRing)
 {
-    if (note.Type != TTypeNote::Normale || note.ABendOuGlisse() || note.Effets.OuVide().Hammer)
+    const bool exclu = note.ABendOuGlisse() || note.Effets.OuVide().Hammer;
+    if (note.Type != TTypeNote::Normale || (letRing && exclu))
         return;
     note.Effets.Assurer().LetRing = letRing;
     note.NettoyerEffets();

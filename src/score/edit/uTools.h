@@ -25,6 +25,6 @@ struct TChoixCordes {
     TTableau<std::optional<T>, MaxCordes> Cordes; ///< none leaves the string alone
 };
 
-/// A note with a bend, a hammer-on or a slide cannot ring, and stays as it is.
+/// A note with a bend, a hammer-on or a slide is not made to ring.
 void AppliquerLetRing(cPartition& partition, const TChoixCordes<bool>& choix);
 void AppliquerDynamique(cPartition& partition, const TChoixCordes<TDynamique>& choix);

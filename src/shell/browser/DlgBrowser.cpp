@@ -1,7 +1,9 @@
 #include "shell/browser/DlgBrowser.h"
 
 #include "midi/engine/uMidi.h"
+#include "platform/IniFile.h"
 #include "platform/Text.h"
+#include "settings/uConfig.h"
 #include "settings/uFichierConfig.h"
 #include "shell/Main.h"
 #include "shell/commands/uCommandesFichier.h"
@@ -12,10 +14,13 @@
 #include <QFileSystemModel>
 #include <QFormLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolButton>
 #include <QTreeView>
+#include <algorithm>
 
 namespace {
 
@@ -70,6 +75,34 @@ QStringList ApercuPartition(const cPartition& partition)
     return {debut(informations.Titre), debut(informations.Auteur), debut(informations.Instructions),
             QString::number(partition.NbMesures()), QString("%1 - %2 - %3").arg(guitares).arg(basses).arg(batteries)};
 }
+
+/// Without an icon theme, the plain model shows its folders bare.
+class cDossiers : public QFileSystemModel {
+public:
+    explicit cDossiers(QWidget* parent)
+        : QFileSystemModel(parent), icone(parent->style()->standardIcon(QStyle::SP_DirIcon))
+    {
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        return role == Qt::DecorationRole ? icone : QFileSystemModel::data(index, role);
+    }
+
+private:
+    QIcon icone;
+};
+
+/// The focus alone makes the first line current without selecting it, so that Down would pass over it.
+class cVueFichiers : public QTreeView {
+    void keyPressEvent(QKeyEvent* evenement) override
+    {
+        if (evenement->key() == Qt::Key_Down && !selectionModel()->hasSelection())
+            setCurrentIndex(model()->index(0, 0));
+        else
+            QTreeView::keyPressEvent(evenement);
+    }
+};
 
 } // namespace
 
@@ -130,7 +163,7 @@ QLayout* TFBrowser::CreerBarre()
 
     BT_ScannerSousRep = CreerOutil("BT_ScannerSousRep", "SubDir", section[BulleScanner]);
     connect(BT_ScannerSousRep, &QToolButton::clicked, this, [this] {
-        if (recherche)
+        if (ScanEnCours())
             TerminerRecherche();
         else
             ListerFichiers(true);
@@ -159,7 +192,7 @@ QLayout* TFBrowser::CreerBarre()
 
 QWidget* TFBrowser::CreerArbre()
 {
-    dossiers = new QFileSystemModel(this);
+    dossiers = new cDossiers(this);
     dossiers->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
     dossiers->setRootPath(QDir::rootPath());
 
@@ -190,7 +223,7 @@ QWidget* TFBrowser::CreerListe()
         titres << section[PremiereColonne + colonne];
     fichiers = new cListeFichiers(titres, this);
 
-    ListView1 = Creer<QTreeView>("ListView1");
+    ListView1 = Creer<cVueFichiers>("ListView1");
     ListView1->setModel(fichiers);
     ListView1->setRootIsDecorated(false);
     ListView1->setUniformRowHeights(true);
@@ -238,7 +271,8 @@ void TFBrowser::LireReglages()
                             fontMetrics().horizontalAdvance(cListeFichiers::TexteDate(0) + "000"), 0};
     for (int colonne = 0; colonne < cListeFichiers::NbColonnes; ++colonne) {
         const int defaut = std::max(LargeursColonnes[colonne], minimums[colonne]);
-        ListView1->setColumnWidth(colonne, ini.readInt(SectionReglages, CleColonne(colonne), defaut));
+        const int largeur = ini.readInt(SectionReglages, CleColonne(colonne), defaut);
+        ListView1->setColumnWidth(colonne, largeur > 0 ? largeur : defaut);
     }
 
     const int saut = ini.readInt(SectionReglages, "JumpAfter", 0);
@@ -275,9 +309,7 @@ void TFBrowser::ListerFichiers(bool sousDossiers)
     recherche.emplace(Repertoire(), sousDossiers);
     tranches.start(0);
     AvancerRecherche();
-    // Most folders take a single slice: the button and the tree need not flicker for those.
-    if (recherche && sousDossiers)
-        MajBoutonScanner();
+    MajBoutonScanner();
 }
 
 void TFBrowser::AvancerRecherche()
@@ -305,9 +337,9 @@ void TFBrowser::MajEtat(std::size_t nbFichiers, const QString& activite)
 
 void TFBrowser::MajBoutonScanner()
 {
-    BT_ScannerSousRep->setIcon(Icone(recherche ? "Lecture_Stop" : "SubDir"));
-    BT_ScannerSousRep->setToolTip(section[recherche ? TexteArreter : TexteScanner]);
-    SystemTreeView1->setEnabled(!recherche);
+    BT_ScannerSousRep->setIcon(Icone(ScanEnCours() ? "Lecture_Stop" : "SubDir"));
+    BT_ScannerSousRep->setToolTip(section[ScanEnCours() ? TexteArreter : TexteScanner]);
+    SystemTreeView1->setEnabled(!ScanEnCours());
     setCursor(recherche ? Qt::BusyCursor : Qt::ArrowCursor);
 }
 

@@ -4,6 +4,8 @@
 #include "widgets/uDialogue.h"
 
 #include <QTimer>
+#include <filesystem>
+#include <optional>
 
 class QComboBox;
 class QFileSystemModel;
@@ -36,6 +38,7 @@ private:
     void EcrireReglages() const;
 
     std::filesystem::path Repertoire() const;
+    bool ScanEnCours() const { return recherche && recherche->AvecSousDossiers(); }
     void ListerFichiers(bool sousDossiers);
     void AvancerRecherche();
     void TerminerRecherche();

@@ -32,6 +32,11 @@ QString TexteColonne(const cLigneList& ligne, int colonne)
     }
 }
 
+QVariant Alignement(int colonne)
+{
+    return static_cast<int>((colonne == cListeFichiers::Taille ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+}
+
 } // namespace
 
 cRechercheFichiers::cRechercheFichiers(const fs::path& dossier, bool sousDossiers)
@@ -109,14 +114,14 @@ QVariant cListeFichiers::data(const QModelIndex& index, int role) const
 {
     if (role == Qt::DisplayRole)
         return TexteColonne(Ligne(index.row()), index.column());
-    if (role == Qt::TextAlignmentRole && index.column() == Taille)
-        return static_cast<int>(Qt::AlignRight | Qt::AlignVCenter);
-    return {};
+    return role == Qt::TextAlignmentRole ? Alignement(index.column()) : QVariant();
 }
 
 QVariant cListeFichiers::headerData(int colonne, Qt::Orientation orientation, int role) const
 {
-    return role == Qt::DisplayRole && orientation == Qt::Horizontal ? titres.value(colonne) : QVariant();
+    if (role == Qt::DisplayRole && orientation == Qt::Horizontal)
+        return titres.value(colonne);
+    return role == Qt::TextAlignmentRole ? Alignement(colonne) : QVariant();
 }
 
 void cListeFichiers::sort(int colonne, Qt::SortOrder ordre)

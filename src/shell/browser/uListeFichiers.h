@@ -23,6 +23,7 @@ public:
     /// Goes on until the deadline; false once everything has been seen.
     bool Avancer(const QDeadlineTimer& limite);
 
+    bool AvecSousDossiers() const { return sousDossiers; }
     const QString& DossierEnCours() const { return dossierEnCours; }
 
     std::vector<cLigneList> Trouves;

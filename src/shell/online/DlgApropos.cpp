@@ -14,7 +14,7 @@ namespace {
 constexpr std::pair<const char*, const char*> Credits[] = {
     {"Program :", "The Fretwright developers"},
     {"Pictures and sounds :", "The Fretwright developers"},
-    {"Windows :", "Qt"},
+    {"User interface :", "Qt"},
     {"Fonts :", "Liberation"},
     {"Sound font :", "TimGM6mb"},
 };
