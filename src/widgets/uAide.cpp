@@ -15,6 +15,7 @@ QToolButton* CreerBoutonAide(QWidget* parent, const cTextes& textes, TAide sujet
 {
     auto* bouton = new QToolButton(parent);
     bouton->setObjectName("BT_Aide");
+    bouton->setProperty(ProprieteAide, static_cast<int>(sujet));
     bouton->setIcon(Icone("Aide"));
     bouton->setIconSize({20, 20});
     bouton->setAutoRaise(true);

@@ -38,5 +38,8 @@ enum class TAide {
 
 void AfficherAide(QWidget* fenetre, const cTextes& textes, TAide sujet);
 
+/// The property of a help button, or of a dialog, that holds its topic.
+constexpr const char* ProprieteAide = "SujetAide";
+
 /// The small question-mark button `BT_Aide`.
 QToolButton* CreerBoutonAide(QWidget* parent, const cTextes& textes, TAide sujet);

@@ -111,8 +111,9 @@ bool cDialogue::Refuser(QWidget* champ)
 
 void cDialogue::keyPressEvent(QKeyEvent* evenement)
 {
-    if (evenement->key() == Qt::Key_F1 && sujetAide)
-        AfficherAide(this, Textes, *sujetAide);
+    const QVariant sujet = property(ProprieteAide);
+    if (evenement->key() == Qt::Key_F1 && sujet.isValid())
+        AfficherAide(this, Textes, static_cast<TAide>(sujet.toInt()));
     else
         QDialog::keyPressEvent(evenement);
 }

@@ -51,7 +51,7 @@ protected:
     void Disposer(QLayout* corps, std::optional<TAide> aide, const QList<QWidget*>& boutons,
                   const QList<QWidget*>& aGauche = {});
     /// The topic of F1, for a dialog without a help button.
-    void DefinirAide(TAide sujet) { sujetAide = sujet; }
+    void DefinirAide(TAide sujet) { setProperty(ProprieteAide, static_cast<int>(sujet)); }
 
     /// Gives accelerators, in this order, to buttons, labels and group boxes.
     void Raccourcis(const QList<QWidget*>& controles);
@@ -69,7 +69,6 @@ protected:
 
 private:
     cLectureTextes lecture;
-    std::optional<TAide> sujetAide;
 
 protected:
     /// The common texts, by `TTexteCommun`.

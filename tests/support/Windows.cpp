@@ -122,6 +122,8 @@ void User::answer(QDialog& dialog)
 {
     const std::string name = dialog.objectName().toStdString();
     try {
+        if (improvise)
+            expect(dialog.objectName(), improvise);
         if (steps.empty() || steps.front().first != dialog.objectName())
             throw std::runtime_error("nobody expected " + name);
         const auto step = std::move(steps.front().second);

@@ -62,6 +62,9 @@ public:
     /// An open or save dialog, answered with that path.
     User& expectFileDialog(const QString& windowName, const std::filesystem::path& path);
 
+    /// When set, it answers every window in place of the expected steps.
+    std::function<void(QDialog&)> improvise;
+
     /// How failures reach the test framework.
     static inline std::function<void(const std::string&)> reportFailure;
 

@@ -1,0 +1,162 @@
+// The four patches and the three help files hold everything that the windows ask of them.
+
+#include "platform/Files.h"
+#include "platform/Text.h"
+#include "settings/uLangues.h"
+#include "settings/uMessages.h"
+#include "shell/Editor.h"
+#include "shell/commands/uCommandes.h"
+#include "shell/commands/uCommandesFichier.h"
+#include "shell/commands/uCommandesLangue.h"
+#include "support/MidiFiles.h"
+#include "widgets/uAide.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTabWidget>
+
+namespace {
+
+const QString lacking = "LACKING";
+
+/// The texts of a patch by section, in order.
+using Sections = std::map<QString, QStringList>;
+
+Sections sectionsOf(const QString& patch)
+{
+    static const QRegularExpression heading("^[A-Z0-9_]+_000$");
+    static const QRegularExpression text(R"re(^(\d+) "([^"]*)"$)re");
+    Sections sections;
+    QStringList* current = nullptr;
+    for (const QString& line : patch.split('\n')) {
+        if (heading.match(line).hasMatch()) {
+            current = &sections[line];
+        } else if (const auto found = text.match(line); found.hasMatch() && current) {
+            *current << found.captured(2);
+            EXPECT_EQ(found.captured(1).toInt(), current->size()) << "miscounted: " << line.toStdString();
+        } else {
+            current = nullptr;
+        }
+    }
+    return sections;
+}
+
+/// The patch with a tell-tale text at every position it leaves empty, and past the end of each section.
+std::string marked(const Sections& sections)
+{
+    QString patch = "### PATCH CONFIGURATION ###\n\"Translator\"\n";
+    for (const auto& [name, texts] : sections) {
+        patch += name + '\n';
+        for (int position = 1; position <= texts.size() + 50; ++position) {
+            const QString text = texts.value(position - 1);
+            patch += '"' + (text.isEmpty() ? QString("%1 %2 %3").arg(lacking, name).arg(position) : text) + "\"\n";
+        }
+    }
+    return platform::toWindows1252(patch);
+}
+
+QStringList textsShownBy(const QObject& object)
+{
+    QStringList texts;
+    for (const char* property : {"text", "title", "windowTitle", "toolTip"})
+        texts << object.property(property).toString();
+    if (const auto* list = qobject_cast<const QComboBox*>(&object))
+        for (int item = 0; item < list->count(); ++item)
+            texts << list->itemText(item);
+    if (const auto* tabs = qobject_cast<const QTabWidget*>(&object))
+        for (int tab = 0; tab < tabs->count(); ++tab)
+            texts << tabs->tabText(tab);
+    if (const auto* view = qobject_cast<const QAbstractItemView*>(&object); view && view->model())
+        for (int column = 0; column < 4; ++column)
+            texts << view->model()->headerData(column, Qt::Horizontal).toString();
+    return texts;
+}
+
+struct Languages : Editor {
+    QString contentOf(const std::string& name) const
+    {
+        return platform::fromWindows1252(platform::readFile(folder / name).value());
+    }
+
+    void inspect(const QWidget& top)
+    {
+        windows.insert(top.objectName());
+        QList<const QObject*> objects = top.findChildren<const QObject*>();
+        for (const QObject* object : objects << &top) {
+            for (const QString& text : textsShownBy(*object))
+                EXPECT_FALSE(text.contains(lacking)) << top.objectName().toStdString() << ": " << text.toStdString();
+            if (const QVariant topic = object->property(ProprieteAide); topic.isValid())
+                topics.insert(topic.toInt());
+        }
+    }
+
+    /// Looks at the window, and goes on only where that leads to another one.
+    void lookAt(QDialog& dialog)
+    {
+        inspect(dialog);
+        if (dialog.objectName() == "OpenDialog_MIDI")
+            control<QLineEdit>(dialog, "fileNameEdit").setText("song.mid");
+        if (dialog.objectName() == "OpenDialog_MIDI" || dialog.objectName() == "TFMesureCopier")
+            dialog.accept();
+        else
+            dialog.reject();
+    }
+
+    std::set<QString> windows;
+    std::set<int> topics;
+};
+
+} // namespace
+
+TEST_F(Languages, EveryPatchHasTheTextsAndPlaceholdersOfTheEnglishOne)
+{
+    const Sections english = sectionsOf(contentOf("English.fwl"));
+    for (const char* language : {"Français.fwl", "Deutsch.fwl", "Español.fwl"}) {
+        Sections translated = sectionsOf(contentOf(language));
+        for (const auto& [name, texts] : english) {
+            ASSERT_EQ(translated[name].size(), texts.size()) << language << ' ' << name.toStdString();
+            for (int index = 0; index < texts.size(); ++index) {
+                SCOPED_TRACE(testing::Message() << language << ' ' << name.toStdString() << ' ' << index + 1);
+                EXPECT_EQ(translated[name][index].isEmpty(), texts[index].isEmpty());
+                EXPECT_EQ(translated[name][index].count("%s"), texts[index].count("%s"));
+            }
+        }
+    }
+}
+
+TEST_F(Languages, NoWindowAsksForATextOrAHelpTopicThatIsNotThere)
+{
+    texts.ChargerTraductions(marked(sectionsOf(contentOf("English.fwl"))));
+    AppliquerLangue(window);
+    for (const auto& table : {std::span<const TMessage>(Messages), std::span<const TMessage>(MessagesRecents)}) {
+        for (const TMessage& message : table) {
+            const QString text = texts.Traduire(message.Cle);
+            EXPECT_FALSE(text.contains(lacking)) << text.toStdString();
+            EXPECT_TRUE(message.NbParams == 0 || text.contains("#" + QString::number(message.NbParams))) << message.Cle;
+        }
+    }
+
+    ASSERT_TRUE(platform::writeFileSafely(folder / "song.mid", midiFile(0, {{0, 0x90, 40, 90}})));
+    user.improvise = [this](QDialog& dialog) { lookAt(dialog); };
+    window.PartitionPressePapiers = scoreOf("0/6");
+    for (const TCommande& command : Commandes()) {
+        load("5/1 7/1");
+        if (command.Action != TAction::Fichier_Quitter)
+            window.Executer(command.Action, 1);
+    }
+    inspect(window);
+    EXPECT_GE(windows.size(), 35U);
+    EXPECT_GE(topics.size(), 20U);
+
+    for (const char* file : {"FW_en.hlp", "FW_fr.hlp", "FW_de.hlp"}) {
+        const QString help = contentOf(file);
+        std::set<int> wanted = topics;
+        for (const auto& link : QRegularExpression(R"(href="#topic-(\d+))").globalMatch(help))
+            wanted.insert(link.captured(1).toInt());
+        for (const int topic : wanted)
+            EXPECT_TRUE(help.contains(QString("name=\"topic-%1\"").arg(topic))) << file << " lacks topic " << topic;
+    }
+}
