@@ -21,13 +21,13 @@
 namespace {
 
 constexpr const char* keys[] = {
-    "0",     "1",     "2",    "3",     "5",     "7",         "9",          "Right",      "Right",      "Right",
-    "Right", "Left",  "Up",   "Down",  "Down",  "Home",      "End",        "Ctrl+Home",  "Ctrl+End",   "PgUp",
-    "PgDown", "Enter", "Del",  "Space", "Esc",   "Backspace", "Ctrl+Backspace", "Num++",  "Num+-",      "Num+*",
-    "Num+/", "Ctrl+Num++", "Ctrl+Num+-", "Ctrl+Num+*", "Ctrl+Num+/"};
+    "0",        "1",     "2",      "3",     "5",          "7",          "9",          "Right",     "Right",
+    "Right",    "Right", "Left",   "Up",    "Down",       "Down",       "Home",       "End",       "Ctrl+Home",
+    "Ctrl+End", "PgUp",  "PgDown", "Enter", "Del",        "Space",      "Esc",        "Backspace", "Ctrl+Backspace",
+    "Num++",    "Num+-", "Num+*",  "Num+/", "Ctrl+Num++", "Ctrl+Num+-", "Ctrl+Num+*", "Ctrl+Num+/"};
 
-constexpr const char* typedTexts[] = {"",    "0",   "1",    "2",   "3",          "4",   "7",       "12",        "32",
-                                      "99",  "999", "1024", "-1",  "2147483647", "1,5", "nonsense", "<b>&%s#1", "€ 日本"};
+constexpr const char* typedTexts[] = {"",   "0",   "1",    "2",  "3",          "4",   "7",        "12",       "32",
+                                      "99", "999", "1024", "-1", "2147483647", "1,5", "nonsense", "<b>&%s#1", "€ 日本"};
 
 constexpr const char* tablature = "e|--0--3h5--|-x--12b--|\nB|--1-------|----7~---|\nG|--0-------|---------|\n"
                                   "D|--2-------|-9/------|\nA|--3-------|---------|\nE|----------|---------|\n";
@@ -36,7 +36,8 @@ class RandomUse : public Editor {
 protected:
     RandomUse()
     {
-        write("in.mid", midiFile(1, {{0, 0xFF, 0x58, 4, 3, 2, 24, 8}, namedTrack("Bass", {0, 0x90, 30, 80}),
+        write("in.mid", midiFile(1, {{0, 0xFF, 0x58, 4, 3, 2, 24, 8},
+                                     namedTrack("Bass", {0, 0x90, 30, 80}),
                                      namedTrack("Lead", {0, 0x91, 64, 90, 100, 0x81, 64, 0, 7, 0x91, 99, 3})}));
         write("in.tab", tablature);
         write("damaged.fw3", "\x18"
@@ -70,7 +71,10 @@ protected:
     int steps = 0;
 
 private:
-    int upTo(std::ptrdiff_t count) { return static_cast<int>(random() % static_cast<unsigned>(std::max<std::ptrdiff_t>(count, 1))); }
+    int upTo(std::ptrdiff_t count)
+    {
+        return static_cast<int>(random() % static_cast<unsigned>(std::max<std::ptrdiff_t>(count, 1)));
+    }
 
     template <class Range>
     auto anyOf(const Range& range)
@@ -78,7 +82,10 @@ private:
         return range[upTo(std::ssize(range))];
     }
 
-    void write(const char* name, std::string_view bytes) { EXPECT_TRUE(platform::writeFileSafely(folder / name, bytes)); }
+    void write(const char* name, std::string_view bytes)
+    {
+        EXPECT_TRUE(platform::writeFileSafely(folder / name, bytes));
+    }
 
     void note(const QString& what) const
     {
@@ -96,8 +103,8 @@ private:
     {
         const char* key = anyOf(keys);
         note(key);
-        window.RendreClavier();
-        press(key);
+        const QKeyCombination combination = QKeySequence(key)[0];
+        QTest::keyClick(&control(window, "Edit_Invisible"), combination.key(), combination.keyboardModifiers());
     }
 
     void runAction()
@@ -128,7 +135,8 @@ private:
         menu->close();
         if (item && item->isEnabled() && item != window.Action(TAction::Fichier_Quitter)) {
             note("menu item " + item->text());
-            item->trigger();
+            // Not from within the watch, which must stay free for the menus of a dialog that the item may open.
+            QTimer::singleShot(0, item, &QAction::trigger);
         }
     }
 
@@ -211,6 +219,7 @@ private:
         } else {
             useMouse(&widget);
         }
+        chooseFromMenu();
     }
 
     void useMouse(const QPointer<QWidget>& widget)
@@ -220,7 +229,8 @@ private:
         const auto send = [&](QEvent::Type type, QPoint point) {
             if (!widget)
                 return;
-            QMouseEvent event(type, point, widget->mapToGlobal(point), type == QEvent::MouseMove ? Qt::NoButton : button,
+            QMouseEvent event(type, point, widget->mapToGlobal(point),
+                              type == QEvent::MouseMove ? Qt::NoButton : button,
                               type == QEvent::MouseButtonRelease ? Qt::NoButton : button, Qt::NoModifier);
             QApplication::sendEvent(widget, &event);
         };
