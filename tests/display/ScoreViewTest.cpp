@@ -165,6 +165,35 @@ TEST_F(ScoreView, OnlyABarOfTheWrongLengthThatIsNotBeingWrittenIsMarked)
     EXPECT_TRUE(QRect(0, 0, view.MiseEnPage().XFin(1), 145).contains(extentOf(Qt::blue)));
 }
 
+TEST_F(ScoreView, ADiagramStepsAsideForTheNumberOfAnEnding)
+{
+    config.ParamEcran.ColDiag = CouleurBleue;
+    config.ParamEcran.ColRythm = config.ParamEcran.FontNotes.Color = config.ParamEcran.FontSign.Color = CouleurGrise;
+    view.AppliquerParametres();
+    cPartition song = scoreOf("0/1:1 | 0/1:1");
+    song.MesurePiste(2, 1).Accords.Premier().Diagramme.Assurer().Accord.Frettes = {{0, 1, 0, 2, 3, CordeMuette}};
+    for (const int ending : {1, 3}) {
+        song.Mesures[2].Repetition = ending;
+        score.Remplacer(song);
+        const int diagram = extentOf(Qt::blue).left();
+        EXPECT_LT(extentOf(Qt::black).right() + 2, diagram);
+        EXPECT_LE(diagram, view.PointDe({1, 2, 1, 1}).x() + 3);
+    }
+}
+
+TEST_F(ScoreView, TheEndlessLineCatchesUpWithADraggedThumb)
+{
+    view.DefinirModePage(false);
+    QScrollBar& bar = *view.horizontalScrollBar();
+    bar.setSliderDown(true);
+    bar.setSliderPosition(100);
+    EXPECT_EQ(bar.value(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bar.value() == 100; }));
+    bar.setSliderPosition(200);
+    bar.setSliderDown(false);
+    EXPECT_EQ(bar.value(), 200);
+}
+
 TEST_F(ScoreView, ScrollsTheLeastWhileEditingAndTurnsThePageWhilePlaying)
 {
     score.Remplacer(longScore(40));

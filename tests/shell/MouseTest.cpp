@@ -26,6 +26,25 @@ TEST_F(Mouse, AClickPastTheEndAddsABeatWhichAClickOnANoteTakesBack)
     EXPECT_EQ(notationOf(score), "0/1+7/2 2/3");
 }
 
+TEST_F(Mouse, TheClickedBeatIsReachedThoughAnEmptyOneBeforeItGoes)
+{
+    load("0/1 _ 2/1 3/1");
+    score.RestaurerCurseur({1, 1, 2, 1});
+    clickScore(note({1, 1, 3, 1}));
+    press("7");
+    EXPECT_EQ(notationOf(score), "0/1 7/1 3/1");
+}
+
+TEST_F(Mouse, AClickAnywhereInTheOverviewGivesTheKeyboardBackToTheScore)
+{
+    const QWidget* keyboard = window.focusWidget();
+    for (const char* name : {"PaintBox_Orchestre_Droite", "PaintBox_Orchestre_Droite_Entete"}) {
+        window.Orchestre().setFocus();
+        QTest::mouseClick(&control(window, name), Qt::LeftButton, {}, {150, 10});
+        EXPECT_EQ(window.focusWidget(), keyboard) << name;
+    }
+}
+
 TEST_F(Mouse, WhilePlayingAClickMovesPlaybackOnlyWhenItHitsABar)
 {
     load("0/1:1 | 0/1:1 | 0/1:1");

@@ -5,6 +5,7 @@
 #include "score/model/uArrondi.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 

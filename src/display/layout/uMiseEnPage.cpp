@@ -3,7 +3,9 @@
 #include "score/model/uArrondi.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 

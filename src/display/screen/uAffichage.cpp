@@ -4,6 +4,9 @@
 #include "score/model/uArrondi.h"
 
 #include <QMouseEvent>
+#include <QTimer>
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -12,6 +15,18 @@ bool ContientLiaison(const cMesurePiste& cellule)
     return std::ranges::any_of(cellule.Accords, [](const cAccord& accord) {
         return std::ranges::find(accord.Notes, TTypeNote::Liee, &cNote::Type) != accord.Notes.end();
     });
+}
+
+/// A dragged thumb takes the view with it every 300 ms, and when it is let go.
+void RalentirSuivi(QScrollBar* barre)
+{
+    auto* minuterie = new QTimer(barre);
+    minuterie->setObjectName("Timer_RefreshAffScrollingH");
+    minuterie->setInterval(300);
+    barre->setTracking(false);
+    QObject::connect(barre, &QScrollBar::sliderPressed, minuterie, qOverload<>(&QTimer::start));
+    QObject::connect(barre, &QScrollBar::sliderReleased, minuterie, &QTimer::stop);
+    QObject::connect(minuterie, &QTimer::timeout, barre, [barre] { barre->setValue(barre->sliderPosition()); });
 }
 
 } // namespace
@@ -27,6 +42,7 @@ cAffichage::cAffichage(const cPartition& partition, const cConfig& config, const
     setObjectName("Affichage");
     setContextMenuPolicy(Qt::PreventContextMenu);
     horizontalScrollBar()->setSingleStep(20);
+    RalentirSuivi(horizontalScrollBar());
     MajDefilement();
 }
 

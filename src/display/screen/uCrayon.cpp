@@ -1,6 +1,9 @@
 #include "display/screen/uCrayon.h"
 
+#include "score/model/uArrondi.h"
+
 #include <QPainterPath>
+#include <algorithm>
 
 cPolice::cPolice(const TMyFont& reglage) : fonte(reglage.Fonte()), couleur(VersQColor(reglage.Color))
 {
@@ -39,6 +42,16 @@ void cCrayon::CadrePointille(int x1, int y1, int x2, int y2) const
     for (int y = y1; y < y2; y += 2 * Tiret)
         for (const int x : {x1, x2 - 1})
             Verticale(x, y, std::min(y + Tiret, y2));
+}
+
+void cCrayon::Motif(QPoint coin, TMotif motif) const
+{
+    QPoint point = coin;
+    for (const char pixel : motif) {
+        if (pixel == '#')
+            Horizontale(point.x(), point.x() + 1, point.y());
+        point = pixel == '\n' ? QPoint(coin.x(), point.y() + 1) : point + QPoint(1, 0);
+    }
 }
 
 void cCrayon::Tracer(const QPainterPath& chemin, double epaisseur, const QBrush& interieur) const
@@ -94,5 +107,5 @@ void cCrayon::Texte(const cPolice& police, int x, int y, const QString& texte) c
 
 void cCrayon::TexteCentre(const cPolice& police, int milieu, int y, const QString& texte) const
 {
-    Texte(police, milieu - (police.Largeur(texte) + 1) / 2, y, texte);
+    Texte(police, milieu - Arrondir(police.Largeur(texte) / 2.0), y, texte);
 }

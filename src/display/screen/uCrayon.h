@@ -7,6 +7,10 @@
 #include <QHash>
 #include <QPainter>
 #include <QStaticText>
+#include <string_view>
+
+/// A small picture, one line of text for each row of pixels; "#" is ink.
+using TMotif = std::string_view;
 
 /// A font with its colour. It remembers the texts it has shaped: a page holds a thousand frets, but few different ones.
 class cPolice {
@@ -47,6 +51,8 @@ public:
     void Horizontale(int x1, int x2, int y) const { Bloc(x1, y, x2, y + 1); }
     void Verticale(int x, int y1, int y2) const { Bloc(x, y1, x + 1, y2); }
     void CadrePointille(int x1, int y1, int x2, int y2) const;
+    /// `coin` is its top left pixel.
+    void Motif(QPoint coin, TMotif motif) const;
 
     void Courbe(const QPainterPath& chemin, double epaisseur = 1) const;
     void Ligne(const QPolygonF& points, double epaisseur = 1) const;

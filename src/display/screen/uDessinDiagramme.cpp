@@ -1,5 +1,6 @@
 #include "display/screen/uDessinDiagramme.h"
 
+#include "display/screen/uCrayon.h"
 #include "platform/Fonts.h"
 #include "platform/Text.h"
 
@@ -7,22 +8,53 @@
 
 namespace {
 
-/// The measures of one size, in pixels.
+/// The pictures of one size. They are centred on their string, and a finger starts two pixels under its fret.
 struct TGabarit {
     int Pas;
-    int Marque; ///< the cross or ring above a string
-    QSize Doigt;
     int EcartCaseBase;
+    int CoteMarque; ///< of the two pictures that stand above the grid
+    TMotif Muette;
+    TMotif AVide;
+    int LargeurDoigt;
+    TMotif Doigt;
+    int HauteurBarre;
 };
 
-TGabarit Gabarit(TTailleDiagramme taille)
+constexpr TGabarit Petit{.Pas = 5,
+                         .EcartCaseBase = 2,
+                         .CoteMarque = 3,
+                         .Muette = "#.#\n.#.\n#.#",
+                         .AVide = ".#.\n#.#\n.#.",
+                         .LargeurDoigt = 3,
+                         .Doigt = "#.#\n#.#",
+                         .HauteurBarre = 2};
+
+constexpr TGabarit Moyen{.Pas = 6,
+                         .EcartCaseBase = 3,
+                         .CoteMarque = 4,
+                         .Muette = "#..#\n.##.\n.##.\n#..#",
+                         .AVide = ".##.\n#..#\n#..#\n.##.",
+                         .LargeurDoigt = 3,
+                         .Doigt = "###\n#.#\n###",
+                         .HauteurBarre = 3};
+
+constexpr TGabarit Grand{.Pas = 7,
+                         .EcartCaseBase = 3,
+                         .CoteMarque = 5,
+                         .Muette = "#...#\n.#.#.\n..#..\n.#.#.\n#...#",
+                         .AVide = ".###.\n#...#\n#...#\n#...#\n.###.",
+                         .LargeurDoigt = 5,
+                         .Doigt = ".###.\n#####\n#####\n.###.",
+                         .HauteurBarre = 4};
+
+const TGabarit& Gabarit(TTailleDiagramme taille)
 {
     switch (taille) {
-    case TTailleDiagramme::Grand: return {7, 5, {5, 4}, 3};
-    case TTailleDiagramme::Moyen: return {6, 4, {3, 3}, 3};
+    case TTailleDiagramme::Grand: return Grand;
+    case TTailleDiagramme::Moyen: return Moyen;
     case TTailleDiagramme::Petit: break;
     }
-    return {5, 3, {3, 2}, 2};
+    return Petit;
 }
 
 /// Draws with the grid's corner as origin.
@@ -30,35 +62,35 @@ class cDessinDiagramme {
 public:
     cDessinDiagramme(QPainter& peintre, const TDiagrammeAccord& diagramme, TTailleDiagramme taille, QColor couleur)
         : peintre(peintre), diagramme(diagramme), gabarit(Gabarit(taille)), cote(CoteDiagramme(taille)),
-          couleur(couleur)
+          crayon(peintre, couleur)
     {
     }
 
     void Grille() const
     {
         for (int rang = 0; rang <= NbCasesDiagramme; ++rang)
-            peintre.fillRect(0, rang * gabarit.Pas, cote, 1, couleur);
+            crayon.Horizontale(0, cote, rang * gabarit.Pas);
         for (int corde = 1; corde <= NbCordesDiagramme; ++corde)
-            peintre.fillRect(XCorde(corde), 0, 1, cote, couleur);
+            crayon.Verticale(XCorde(corde), 0, cote);
         if (Haut() < 0)
-            peintre.fillRect(0, Haut(), cote, 1, couleur);
+            crayon.Horizontale(0, cote, Haut());
     }
 
     void Doigts() const
     {
         for (int corde = 1; corde <= NbCordesDiagramme; ++corde) {
             if (const int frette = diagramme.Frettes[corde]; frette > 0)
-                Appui(frette, corde, corde);
+                Doigt(frette, corde);
             else
-                Marque(corde, frette == CordeMuette);
+                crayon.Motif({XCorde(corde) - gabarit.CoteMarque / 2, Haut() - 1 - gabarit.CoteMarque}, frette == CordeMuette ? gabarit.Muette : gabarit.AVide);
         }
         for (int barre = 1; barre <= diagramme.NbBarres; ++barre)
-            Appui(diagramme.BarreCase[barre], diagramme.BarreDebut[barre], diagramme.BarreFin[barre]);
+            Barre(diagramme.BarreCase[barre], diagramme.BarreDebut[barre], diagramme.BarreFin[barre]);
     }
 
     void Textes(bool avecNom) const
     {
-        peintre.setPen(couleur);
+        peintre.setPen(crayon.Couleur());
         peintre.setFont(platform::makeFont("Small Fonts", 7));
         const QFontMetrics mesures = peintre.fontMetrics();
         if (diagramme.CaseBase > 1) {
@@ -75,38 +107,26 @@ private:
     int XCorde(int corde) const { return (NbCordesDiagramme - corde) * gabarit.Pas; }
     /// The nut is one more line above the grid.
     int Haut() const { return diagramme.CaseBase == 1 ? -2 : 0; }
+    int YDoigt(int frette) const { return (frette - diagramme.CaseBase) * gabarit.Pas + 2; }
 
-    /// A finger on one string, or laid across several.
-    void Appui(int frette, int cordeAigue, int cordeGrave) const
+    void Doigt(int frette, int corde) const
     {
-        const QRect doigt({-gabarit.Doigt.width() / 2, (frette - diagramme.CaseBase) * gabarit.Pas + 2}, gabarit.Doigt);
-        const double rayon = (gabarit.Doigt.height() - 1) * 0.6;
-        peintre.setPen(Qt::NoPen);
-        peintre.setBrush(couleur);
-        peintre.drawRoundedRect(doigt.translated(XCorde(cordeGrave), 0) | doigt.translated(XCorde(cordeAigue), 0),
-                                rayon, rayon);
+        crayon.Motif({XCorde(corde) - gabarit.LargeurDoigt / 2, YDoigt(frette)}, gabarit.Doigt);
     }
 
-    void Marque(int corde, bool muette) const
+    void Barre(int frette, int cordeAigue, int cordeGrave) const
     {
-        // The pen runs through the middle of the outer pixels.
-        const double largeur = gabarit.Marque - 1;
-        const QRectF cadre(XCorde(corde) - gabarit.Marque / 2 + 0.5, Haut() - 1.5 - largeur, largeur, largeur);
-        peintre.setPen(QPen(couleur, 1.01, Qt::SolidLine, Qt::RoundCap));
-        peintre.setBrush(Qt::NoBrush);
-        if (muette) {
-            peintre.drawLine(cadre.topLeft(), cadre.bottomRight());
-            peintre.drawLine(cadre.bottomLeft(), cadre.topRight());
-        } else {
-            peintre.drawEllipse(cadre);
-        }
+        const int y = YDoigt(frette);
+        crayon.Bloc(XCorde(cordeGrave), y, XCorde(cordeAigue), y + gabarit.HauteurBarre);
+        for (const int corde : {cordeAigue, cordeGrave})
+            Doigt(frette, corde);
     }
 
     QPainter& peintre;
     const TDiagrammeAccord& diagramme;
-    const TGabarit gabarit;
+    const TGabarit& gabarit;
     const int cote;
-    const QColor couleur;
+    const cCrayon crayon;
 };
 
 } // namespace
@@ -124,7 +144,6 @@ void DessinerDiagramme(QPainter& peintre, const TDiagrammeAccord& diagramme, TTa
     const cDessinDiagramme dessin(peintre, diagramme, taille, couleur);
     peintre.setRenderHint(QPainter::Antialiasing, false);
     dessin.Grille();
-    peintre.setRenderHint(QPainter::Antialiasing);
     dessin.Doigts();
     dessin.Textes(avecNom);
     peintre.restore();

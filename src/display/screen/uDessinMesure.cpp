@@ -4,6 +4,18 @@
 #include "platform/Text.h"
 #include "score/model/uArrondi.h"
 
+#include <algorithm>
+
+namespace {
+
+// The bracket of an alternate ending, from the top of the system and from the bar line.
+constexpr int HautFin = 3;
+constexpr int BasFin = 20;
+constexpr int RetraitLibelleFin = 4;
+constexpr int LargeurFin = 38;
+
+} // namespace
+
 cDessinMesure::cDessinMesure(QPainter& peintre, const TScene& scene, int numMesure, int numPiste, int gauche)
     : peintre(peintre), scene(scene), param(scene.MiseEnPage.Parametres()), polices(scene.Polices),
       numMesure(numMesure), numPiste(numPiste), gauche(gauche), mesure(scene.Partition.Mesures[numMesure]),
@@ -92,21 +104,37 @@ void cDessinMesure::DessinerBarres() const
         const cPolice& police = polices.Renvois;
         const QString compte = QString::number(mesure.RenvoiFin) + "x";
         const int fin = xFin - polices.Numeros.Largeur(QString::number(numMesure + 1)) / 2 - 3;
-        Crayon(police.Couleur()).Texte(police, fin - police.Largeur(compte), yHaut - 14, compte);
+        Crayon(police.Couleur()).Texte(police, fin - police.Largeur(compte), yHaut - 12, compte);
     }
 }
 
 void cDessinMesure::DessinerFinAlternative() const
 {
-    const int premiere = scene.Partition.NumeroFinAlternative(numMesure);
-    QString libelle = QString::number(premiere);
-    if (premiere != mesure.Repetition)
-        libelle += " " + scene.Textes.Traduire("Repet-A") + " " + QString::number(mesure.Repetition);
-
     const cCrayon crayon = Crayon(Qt::black);
-    crayon.Verticale(xDebut, 3, 21);
-    crayon.Horizontale(xDebut, xDebut + 38, 3);
-    crayon.Texte(polices.Fins, xDebut + 4, 20 - polices.Fins.Hauteur(), libelle);
+    crayon.Verticale(xDebut, HautFin, BasFin + 1);
+    crayon.Horizontale(xDebut, FinContreDiagramme() ? XApresLibelleFin() : xDebut + LargeurFin, HautFin);
+    crayon.Texte(polices.Fins, xDebut + RetraitLibelleFin, BasFin - polices.Fins.Hauteur(), LibelleFin());
+}
+
+bool cDessinMesure::FinContreDiagramme() const
+{
+    constexpr int HauteurMarques = 8; // of open and silent strings, over the grid
+    return mesure.Repetition > 0 && MontreDiagramme(1) && YDiagramme() - HauteurMarques <= BasFin;
+}
+
+QString cDessinMesure::LibelleFin() const
+{
+    const int premiere = scene.Partition.NumeroFinAlternative(numMesure);
+    if (premiere == mesure.Repetition)
+        return QString::number(premiere);
+    // The short form lets the diagram stay over its beat.
+    const QString lien = FinContreDiagramme() ? "-" : " " + scene.Textes.Traduire("Repet-A") + " ";
+    return QString::number(premiere) + lien + QString::number(mesure.Repetition);
+}
+
+int cDessinMesure::XApresLibelleFin() const
+{
+    return xDebut + RetraitLibelleFin + polices.Fins.Largeur(LibelleFin());
 }
 
 void cDessinMesure::DessinerTemps(int numAccord) const
@@ -129,18 +157,37 @@ void cDessinMesure::DessinerTemps(int numAccord) const
         Encre(polices.Textes.Couleur())
             .Texte(polices.Textes, x - 3, yHaut - param.EspTexte - 6, platform::fromWindows1252(accord.Texte->Texte));
     if (accord.Diagramme)
-        DessinerAccord(accord.Diagramme->Accord, x);
+        DessinerAccord(numAccord);
     if (accord.Effets && param.AffEff)
         DessinerEffetsAccord(numAccord);
     if (accord.TableMix)
         Crayon(Qt::red).Bloc(x - 2, yHaut - 20, x + 2, yHaut - 16);
 }
 
-void cDessinMesure::DessinerAccord(const TDiagrammeAccord& diagramme, int x) const
+bool cDessinMesure::MontreDiagramme(int numAccord) const
 {
-    if (param.AffDiag && (!diagramme.EstPerso() || diagramme.ADesFrettes())) {
-        const int y = yHaut - param.EspDiagAc - (param.TypeDiag == TTailleDiagramme::Petit ? 28 : 26);
-        DessinerDiagramme(peintre, diagramme, param.TypeDiag, {x - 13, y}, param.AffChordsName,
+    const auto& diagramme = cellule.Accords[numAccord].Diagramme;
+    return param.AffDiag && diagramme && (!diagramme->Accord.EstPerso() || diagramme->Accord.ADesFrettes());
+}
+
+int cDessinMesure::YDiagramme() const
+{
+    return yHaut - param.EspDiagAc - (param.TypeDiag == TTailleDiagramme::Petit ? 28 : 26);
+}
+
+void cDessinMesure::DessinerAccord(int numAccord) const
+{
+    const TDiagrammeAccord& diagramme = cellule.Accords[numAccord].Diagramme->Accord;
+    const int x = xAccords[numAccord];
+    if (MontreDiagramme(numAccord)) {
+        QPoint coin(x - 13, YDiagramme());
+        if (numAccord == 1 && FinContreDiagramme()) {
+            // It steps aside, with its base fret, for the ending's number to be read.
+            const int caseBase =
+                diagramme.CaseBase > 1 ? polices.Tons.Largeur(QString::number(diagramme.CaseBase)) + 3 : 0;
+            coin.setX(std::max(coin.x(), XApresLibelleFin() + 5 + caseBase));
+        }
+        DessinerDiagramme(peintre, diagramme, param.TypeDiag, coin, param.AffChordsName,
                           Encre(param.ColDiag).Couleur());
     } else if (param.AffChordsName) {
         Encre(polices.Accords.Couleur())

@@ -14,7 +14,7 @@ private:
     /// A colour of the settings; a cell that does not fill its bar, or overfills it, is drawn in the warning colour.
     cCrayon Encre(const QColor& couleur) const;
     cCrayon Encre(TCouleur couleur) const { return Encre(VersQColor(couleur)); }
-    /// A colour that stays as it is.
+    /// A colour that stays as it is: the bar lines, signs and numbers belong to all the tracks, and are never wrong.
     cCrayon Crayon(const QColor& couleur) const { return {peintre, couleur}; }
     int Y(int corde) const { return yHaut + (corde - 1) * param.EspLignes; }
     TPositionCurseur Position(int numAccord, int corde) const { return {numPiste, numMesure, numAccord, corde}; }
@@ -27,8 +27,14 @@ private:
     void DessinerSignature() const;
     void DessinerBarres() const;
     void DessinerFinAlternative() const;
+    /// The bar is an alternate ending, and a diagram on its first beat reaches up to the label.
+    bool FinContreDiagramme() const;
+    QString LibelleFin() const;
+    int XApresLibelleFin() const;
     void DessinerTemps(int numAccord) const;
-    void DessinerAccord(const TDiagrammeAccord& diagramme, int x) const;
+    bool MontreDiagramme(int numAccord) const;
+    int YDiagramme() const;
+    void DessinerAccord(int numAccord) const;
 
     // ---- Fret numbers (uDessinNotes.cpp)
     void DessinerNote(int numAccord, int corde) const;

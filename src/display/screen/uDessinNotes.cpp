@@ -111,8 +111,8 @@ void cDessinMesure::DessinerLiaison(int numAccord, const TPositionCurseur& prece
     const int depart = precedente.NumMesure == numMesure
                            ? xAccords[precedente.NumAccord]
                            : miseEnPage.XAccords(precedente.NumMesure, numPiste)[precedente.NumAccord] - gauche;
-    DessinerArc(Encre(param.ColRythm), depart + DemiLargeur(scene.Partition.Note(precedente)), xAccords[numAccord] - 1,
-                Y(precedente.NumCorde) + 5, 3);
+    DessinerArcDessous(Encre(param.ColRythm), depart + DemiLargeur(scene.Partition.Note(precedente)), xAccords[numAccord] - 1,
+                Y(precedente.NumCorde));
 }
 
 void cDessinMesure::DessinerEffetsNote(int numAccord, int corde, int demiLargeur) const
@@ -142,7 +142,7 @@ void cDessinMesure::DessinerHammerPull(int numAccord, int corde, int demiLargeur
     const int x = xAccords[numAccord];
     const auto suivante = AttaqueSuivante(numAccord, corde);
     const int arrivee = suivante ? xAccords[*suivante] - DemiLargeur(cellule.Accords[*suivante].Notes[corde]) : x + 20;
-    DessinerArc(Encre(param.ColEff), x + demiLargeur - 3, arrivee + 1, Y(corde) - 5, -3);
+    DessinerArcDessus(Encre(param.ColEff), x + demiLargeur - 3, arrivee + 1, Y(corde));
 }
 
 void cDessinMesure::DessinerGlissement(int numAccord, int corde, int demiLargeur) const
@@ -185,11 +185,11 @@ void cDessinMesure::DessinerEffetsAccord(int numAccord) const
     const auto place = numAccord < cellule.NbAccords() ? std::optional(xAccords[numAccord + 1] - x) : std::nullopt;
 
     if (effets.Vibrato)
-        DessinerOnde(crayon, OndeVibrato, {x, yHaut - 10}, place);
+        DessinerOnde(crayon, OndeVibrato, {x, yHaut - 12}, place);
     if (effets.TremoloBar)
-        DessinerOnde(crayon, OndeTremoloBar, {x, yHaut - 10}, place);
+        DessinerOnde(crayon, OndeTremoloBar, {x, yHaut - 12}, place);
     if (const QString lettres = LettresHarmoniques(effets); !lettres.isEmpty())
-        crayon.TexteCentre(polices.Petite, x, yHaut - 15, lettres);
+        crayon.TexteCentre(polices.Petite, x - 1, yHaut - 15, lettres);
     if (effets.TapSlapPop != TTapSlapPop::Aucun)
         crayon.Texte(polices.Petite, x - 3, yHaut - 14, QChar(u"TSP"[static_cast<int>(effets.TapSlapPop) - 1]));
     if (effets.CoupVB > 0)

@@ -21,7 +21,7 @@ struct TPolicesEcran {
     cPolice Minuscule{{.Name = "Small Fonts", .Size = 5}};
     cPolice Petite{{.Name = "Small Fonts", .Size = 6}};
     cPolice Tons{{.Name = "Small Fonts", .Size = 7}};
-    cPolice Fractions{{.Name = "MS Sans Serif", .Size = 8}};
+    cPolice Fractions{{.Name = "MS Sans Serif", .Size = 8}}; ///< no smaller, or the three cannot be told apart
 };
 
 /// All that the drawing reads.

@@ -4,8 +4,6 @@
 
 #include "score/model/uArrondi.h"
 
-#include <QPainterPath>
-
 namespace {
 
 void DessinerSoupir(const cCrayon& crayon, QPoint centre)
@@ -30,16 +28,16 @@ void DessinerSoupir(const cCrayon& crayon, QPoint centre)
 }
 
 /// The rests from the eighth down: a slanted stem with one flag for each beam.
-void DessinerDemiSoupir(const cCrayon& crayon, QPointF sommet, int nbCrochets)
+void DessinerDemiSoupir(const cCrayon& crayon, QPoint sommet, int nbCrochets)
 {
-    constexpr QPointF Pente(-5.0 / 17, 1);
-    crayon.Ligne({sommet, sommet + 16 * Pente}, 1.1);
+    constexpr TMotif Boule = ".##\n"
+                             "###\n"
+                             ".##";
+    crayon.Ligne({sommet, sommet + QPoint(-5, 16)});
     for (int crochet = 0; crochet < nbCrochets; ++crochet) {
-        const QPointF attache = sommet + 4 * crochet * Pente;
-        QPainterPath fanion(attache);
-        fanion.quadTo(attache + QPointF(-1.5, 2.6), attache + QPointF(-4, 2));
-        crayon.Courbe(fanion);
-        crayon.Disque(attache + QPointF(-4, 1), 1.6);
+        const QPoint attache = sommet + crochet * QPoint(-1, 4);
+        crayon.Ligne({attache, attache + QPoint(-5, 2)});
+        crayon.Motif(attache - QPoint(5, 0), Boule);
     }
 }
 
@@ -99,7 +97,10 @@ void cDessinMesure::DessinerSilence(int numAccord) const
         DessinerSoupir(crayon, {x, y});
         point = {x + 4, y + 8};
         break;
-    default: DessinerDemiSoupir(crayon, QPoint(x + 4, y - 8), NbCrochets(accord.Duree)); point = {x + 3, y + 8};
+    default:
+        DessinerDemiSoupir(crayon, {x + 4, y - 8}, NbCrochets(accord.Duree));
+        point = {x + 3, y + 8};
+        break;
     }
     if (accord.Pointe)
         crayon.Bloc(point.x(), point.y(), point.x() + 2, point.y() + 2);

@@ -1,51 +1,115 @@
 #include "display/screen/uGlyphes.h"
 
 #include "display/layout/uTons.h"
+#include "score/model/uArrondi.h"
 
-#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
-constexpr QPointF Haut(0, -1);
-constexpr QPointF Bas(0, 1);
-constexpr QPointF Droite(1, 0);
+constexpr TMotif FlecheBend = "......#..\n"
+                              ".....###.\n"
+                              "....#.#.#\n"
+                              "......#..\n"
+                              "......#..\n"
+                              ".....#...\n"
+                              ".....#...\n"
+                              "....#....\n"
+                              "..##.....\n"
+                              "##.......";
 
-void DessinerPointe(const cCrayon& crayon, QPointF bout, QPointF sens)
+constexpr TMotif FlecheBendRelease = "...###....\n"
+                                     "...#..#...\n"
+                                     "...#..#...\n"
+                                     "...#...#..\n"
+                                     "...#...#..\n"
+                                     "...#...#..\n"
+                                     "...#...#..\n"
+                                     "..#....#..\n"
+                                     "..#..#.#.#\n"
+                                     "##....###.\n"
+                                     ".......#..";
+
+constexpr TMotif FlecheBendReleaseBend = "...##.....#..\n"
+                                         "...#.#...###.\n"
+                                         "...#.#..#.#.#\n"
+                                         "...#..#...#..\n"
+                                         "...#..#...#..\n"
+                                         "...#..#...#..\n"
+                                         "...#..#...#..\n"
+                                         "..#...#..#...\n"
+                                         "..#...#..#...\n"
+                                         "##....###....";
+
+constexpr TMotif FlechePreBend = "..........#..\n"
+                                 "...........#.\n"
+                                 "#############\n"
+                                 "...........#.\n"
+                                 "#.........#..\n"
+                                 "#............\n"
+                                 ".............\n"
+                                 "#............\n"
+                                 "#............\n"
+                                 ".............\n"
+                                 "#............\n"
+                                 "#............";
+
+constexpr TMotif FlechePreBendRelease = ".............\n"
+                                        ".............\n"
+                                        "#######......\n"
+                                        ".......##....\n"
+                                        "#........#...\n"
+                                        "#........#...\n"
+                                        "..........#..\n"
+                                        "#.........#..\n"
+                                        "#.........#..\n"
+                                        "........#.#.#\n"
+                                        "#........###.\n"
+                                        "#.........#..";
+
+TMotif Fleche(TTypeBend type)
 {
-    const QPointF base = bout - 2.6 * sens;
-    const QPointF travers = 1.8 * QPointF(sens.y(), sens.x());
-    crayon.Polygone({bout + 0.3 * sens, base + travers, base - travers});
+    switch (type) {
+    case TTypeBend::Bend: return FlecheBend;
+    case TTypeBend::BendRelease: return FlecheBendRelease;
+    case TTypeBend::BendReleaseBend: return FlecheBendReleaseBend;
+    case TTypeBend::PreBend: return FlechePreBend;
+    case TTypeBend::PreBendRelease: return FlechePreBendRelease;
+    case TTypeBend::Aucun: break;
+    }
+    return {};
 }
 
-/// The line of a bend from its corner, and the way it points at its end.
-std::pair<QPainterPath, QPointF> TraceBend(TTypeBend type)
+constexpr TMotif PointeHaut = ".#.#.\n"
+                              "#...#";
+
+constexpr TMotif PointeBas = "#...#\n"
+                             ".#.#.";
+
+/// An arc is made of level steps. Each starts nearer the middle than the one before: that many hundredths of the half
+/// span from it.
+constexpr int MarchesArc[] = {90, 70, 40};
+
+/// The first pixel of a step; the last one mirrors it.
+int DebutMarche(int x1, int x2, int centiemes)
 {
-    const bool preBend = type == TTypeBend::PreBend || type == TTypeBend::PreBendRelease;
-    QPainterPath trace(preBend ? QPointF(0, 2) : QPointF(0, 9));
-    switch (type) {
-    case TTypeBend::Aucun:
-    case TTypeBend::Bend:
-        trace.quadTo(6, 9, 6, 3);
-        trace.lineTo(6, 0);
-        return {trace, Haut};
-    case TTypeBend::BendRelease:
-        trace.quadTo(3, 9, 3, 5);
-        trace.cubicTo(2.6, -1.6, 7, -1.6, 7, 4);
-        trace.lineTo(7, 10);
-        return {trace, Bas};
-    case TTypeBend::BendReleaseBend:
-        trace.quadTo(3, 9, 3, 5);
-        trace.cubicTo(2.6, -1.6, 6, -1.6, 6, 4.5);
-        trace.cubicTo(6, 10.6, 10, 10.6, 10, 4);
-        trace.lineTo(10, 0);
-        return {trace, Haut};
-    case TTypeBend::PreBend: trace.lineTo(12, 2); return {trace, Droite};
-    case TTypeBend::PreBendRelease: break;
+    const int demiPortee = std::max(1, Arrondir((x2 - x1 + 1) / 2.0));
+    return std::max(x1, static_cast<int>(std::floor((x1 + x2) / 2.0 - 1.0 * centiemes * demiPortee / 100)) + 1);
+}
+
+/// Draws from the two ends inwards; each step is `pas` lower than the one before.
+void DessinerArc(const cCrayon& crayon, int x1, int x2, int y, int pas)
+{
+    int debut = x1;
+    for (const int marche : MarchesArc) {
+        const int fin = DebutMarche(x1, x2, marche);
+        crayon.Horizontale(debut, fin, y);
+        crayon.Horizontale(x1 + x2 + 1 - fin, x1 + x2 + 1 - debut, y);
+        debut = fin;
+        y += pas;
     }
-    trace.lineTo(5, 2);
-    trace.quadTo(10, 2, 10, 7);
-    trace.lineTo(10, 11);
-    return {trace, Bas};
+    crayon.Horizontale(debut, x1 + x2 + 1 - debut, y);
 }
 
 /// 1, 2 or 3 for an amount that ends in that many quarter tones; otherwise 0.
@@ -58,12 +122,12 @@ int Quarts(int valeur)
 void DessinerValeurBend(const cCrayon& crayon, const TPolicesEcran& polices, int valeur, QPoint coin)
 {
     const auto [x, y] = std::pair(coin.x(), coin.y());
-    if (valeur / UnTon == 1 && Quarts(valeur) == 0) {
+    const int tons = valeur / UnTon;
+    const int quarts = Quarts(valeur);
+    if (tons == 1 && quarts == 0) {
         crayon.Texte(polices.Petite, x, y - 9, "Full");
         return;
     }
-    const int tons = valeur / UnTon;
-    const int quarts = Quarts(valeur);
     if (tons != 0)
         crayon.Texte(polices.Tons, quarts != 0 ? x : x + 3, y - 10, QString::number(tons));
     if (quarts != 0)
@@ -76,51 +140,42 @@ void DessinerBend(const cCrayon& crayon, const TPolicesEcran& polices, const cEf
 {
     if (bend.Type == TTypeBend::Aucun)
         return;
-    const auto [trace, sens] = TraceBend(bend.Type);
-    crayon.Courbe(trace.translated(coin));
-    DessinerPointe(crayon, trace.currentPosition() + coin, sens);
-    // A string bent before it is struck rises in dashes.
-    if (bend.Type == TTypeBend::PreBend || bend.Type == TTypeBend::PreBendRelease)
-        for (const int tiret : {4, 7, 10})
-            crayon.Verticale(coin.x(), coin.y() + tiret, coin.y() + tiret + 2);
+    crayon.Motif(coin, Fleche(bend.Type));
     DessinerValeurBend(crayon, polices, bend.Valeur, bend.Type == TTypeBend::Bend ? coin : coin - QPoint(1, 0));
 }
 
-void DessinerArc(const cCrayon& crayon, int x1, int x2, int y, int fleche)
+void DessinerArcDessus(const cCrayon& crayon, int x1, int x2, int y)
 {
-    if (x2 < x1)
-        return;
-    // Thicker in the middle, as an engraver cuts it. A cubic reaches three quarters of its control points' height.
-    const double epaule = (x2 - x1) / 5.0;
-    const double exterieur = y + fleche / 0.75;
-    const double interieur = y + fleche;
-    QPainterPath contour(QPointF(x1, y));
-    contour.cubicTo(x1 + epaule, exterieur, x2 - epaule, exterieur, x2, y);
-    contour.cubicTo(x2 - epaule, interieur, x1 + epaule, interieur, x1, y);
-    crayon.Surface(contour);
+    DessinerArc(crayon, x1, x2, y - 5, -1);
+    // Its top is twice as thick.
+    const int sommet = DebutMarche(x1, x2, MarchesArc[2]);
+    crayon.Horizontale(sommet, x1 + x2 + 1 - sommet, y - 7);
 }
 
-void DessinerOnde(const cCrayon& crayon, const TOnde& onde, QPoint debut, std::optional<int> place)
+void DessinerArcDessous(const cCrayon& crayon, int x1, int x2, int y)
+{
+    DessinerArc(crayon, x1, x2, y + 5, 1);
+}
+
+void DessinerOnde(const cCrayon& crayon, const TOnde& onde, QPoint coin, std::optional<int> place)
 {
     const int nbPeriodes = place ? std::max(1, *place / onde.Periode - 2) + 1 : onde.NbEnFinDeMesure;
-    const QPointF quart(onde.Periode / 4.0, 0);
-    QPainterPath trace(debut);
-    for (int demi = 0; demi < 2 * nbPeriodes; ++demi) {
-        const QPointF depart = trace.currentPosition();
-        trace.quadTo(depart + quart + 2 * onde.Amplitude * (demi % 2 == 0 ? Haut : Bas), depart + 2 * quart);
-    }
-    crayon.Courbe(trace, 1.3);
+    for (int periode = 0; periode < nbPeriodes; ++periode)
+        crayon.Motif(coin + QPoint(periode * onde.Periode, 0), onde.Motif);
 }
 
 void DessinerTremoloBarre(const cCrayon& crayon, const TPolicesEcran& polices, int profondeur, QPoint pointe)
 {
     crayon.Ligne({pointe + QPoint(-11, -5), pointe, pointe + QPoint(11, -5)});
     const QString texte = TexteTons(profondeur);
-    crayon.TexteCentre(polices.Minuscule, pointe.x() + 1, pointe.y() - 7 - polices.Minuscule.Hauteur() / 2, texte);
+    crayon.TexteCentre(polices.Minuscule, pointe.x(), pointe.y() - 6 - polices.Minuscule.Hauteur() / 2, texte);
 }
 
 void DessinerBrush(const cCrayon& crayon, int x, int depart, int arrivee)
 {
     crayon.Verticale(x, std::min(depart, arrivee), std::max(depart, arrivee) + 1);
-    DessinerPointe(crayon, QPoint(x, arrivee), arrivee < depart ? Haut : Bas);
+    if (arrivee < depart)
+        crayon.Motif({x - 2, arrivee + 1}, PointeHaut);
+    else
+        crayon.Motif({x - 2, arrivee - 2}, PointeBas);
 }

@@ -5,6 +5,8 @@
 #include "widgets/uCouleurs.h"
 
 #include <QMouseEvent>
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -170,6 +172,7 @@ void cOrchestre::DessinerPiste(QPainter& peintre, int numPiste) const
 
 void cOrchestre::mousePressEvent(QMouseEvent* evenement)
 {
+    emit Touchee();
     const QPoint point = evenement->position().toPoint();
     const int mesure = horizontalScrollBar()->value() + point.x() / CoteCase + 1;
     const int piste = verticalScrollBar()->value() + point.y() / CoteCase + 1;
@@ -184,6 +187,7 @@ bool cOrchestre::eventFilter(QObject* objet, QEvent* evenement)
     switch (evenement->type()) {
     case QEvent::Paint: DessinerEntete(); return true;
     case QEvent::Wheel: Molette(*static_cast<QWheelEvent*>(evenement)); return true;
+    case QEvent::MouseButtonPress: emit Touchee(); return true;
     case QEvent::MouseButtonDblClick:
         EditerMarkerEntete(static_cast<QMouseEvent*>(evenement)->position().toPoint());
         return true;

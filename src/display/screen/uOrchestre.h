@@ -22,6 +22,8 @@ public:
     void Rafraichir(TChangement changement);
 
 signals:
+    /// A button went down, anywhere on the grid or the header.
+    void Touchee();
     /// A button went down on a square.
     void CaseCliquee(int numMesure, int numPiste);
     /// A double click among the flags of the header, near that bar's left edge.

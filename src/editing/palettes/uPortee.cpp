@@ -7,6 +7,7 @@
 
 #include <QMouseEvent>
 #include <QPainterPath>
+#include <utility>
 
 namespace {
 

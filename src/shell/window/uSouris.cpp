@@ -11,21 +11,29 @@
 
 namespace {
 
+/// The empty beat that the cursor leaves is removed, unless the click is on an empty beat too.
+void AllerAuClic(cPartition& partition, TPositionCurseur cible)
+{
+    const TPositionCurseur quitte = partition.Curseur();
+    const bool plusLoinDansLaCellule =
+        cible.NumPiste == quitte.NumPiste && cible.NumMesure == quitte.NumMesure && cible.NumAccord > quitte.NumAccord;
+    if (!partition.Accord(cible).EstVide() && partition.QuitterAccordVide() && plusLoinDansLaCellule)
+        --cible.NumAccord;
+    partition.RestaurerCurseur(cible);
+}
+
 void ClicPartition(TMainForm& fenetre, const TClicPartition& clic)
 {
     cPartition& partition = fenetre.PartitionCourante;
     const bool enLecture = fenetre.EnLecture();
     fenetre.RendreClavier();
-    if (clic.HorsMesures && enLecture)
+    if (clic.HorsMesures && enLecture) {
+        fenetre.DeplacerEnLecture([] {});
         return;
+    }
 
     const bool surAccordVide = partition.Accord(clic.Position).EstVide();
-    fenetre.DeplacerEnLecture([&] {
-        const cPartition::cAvisGroupe groupe(partition);
-        if (!surAccordVide)
-            partition.QuitterAccordVide();
-        partition.RestaurerCurseur(clic.Position);
-    });
+    fenetre.DeplacerEnLecture([&] { AllerAuClic(partition, clic.Position); });
     if (clic.HorsMesures && !surAccordVide)
         partition.Deplacer(TCible::Accord, TSens::Suivant);
     else if (clic.AuDessus && !enLecture && partition.AccordEnCours().Diagramme)
@@ -35,9 +43,7 @@ void ClicPartition(TMainForm& fenetre, const TClicPartition& clic)
 void SelectionnerCase(TMainForm& fenetre, int numMesure, int numPiste)
 {
     cPartition& partition = fenetre.PartitionCourante;
-    fenetre.RendreClavier();
     fenetre.DeplacerEnLecture([&] {
-        const cPartition::cAvisGroupe groupe(partition);
         if (fenetre.Affichage().Vue().Multipiste && !std::exchange(partition.Pistes[numPiste].Visible, true))
             partition.Signaler(TChangement::Pistes);
         partition.AllerCellule(numMesure, numPiste);
@@ -56,6 +62,7 @@ void BrancherSouris(TMainForm& fenetre)
         if (!fenetre.EnLecture())
             fenetre.Menus().PopupMenu_ZoneSaisie->popup(point);
     });
+    QObject::connect(&fenetre.Orchestre(), &cOrchestre::Touchee, &fenetre, &TMainForm::RendreClavier);
     QObject::connect(&fenetre.Orchestre(), &cOrchestre::CaseCliquee, &fenetre,
                      [&fenetre](int numMesure, int numPiste) { SelectionnerCase(fenetre, numMesure, numPiste); });
     QObject::connect(&fenetre.Orchestre(), &cOrchestre::MarkerDemande, &fenetre,
