@@ -82,7 +82,8 @@ public:
             if (const int frette = diagramme.Frettes[corde]; frette > 0)
                 Doigt(frette, corde);
             else
-                crayon.Motif({XCorde(corde) - gabarit.CoteMarque / 2, Haut() - 1 - gabarit.CoteMarque}, frette == CordeMuette ? gabarit.Muette : gabarit.AVide);
+                crayon.Motif({XCorde(corde) - gabarit.CoteMarque / 2, Haut() - 1 - gabarit.CoteMarque},
+                             frette == CordeMuette ? gabarit.Muette : gabarit.AVide);
         }
         for (int barre = 1; barre <= diagramme.NbBarres; ++barre)
             Barre(diagramme.BarreCase[barre], diagramme.BarreDebut[barre], diagramme.BarreFin[barre]);

@@ -111,8 +111,8 @@ void cDessinMesure::DessinerLiaison(int numAccord, const TPositionCurseur& prece
     const int depart = precedente.NumMesure == numMesure
                            ? xAccords[precedente.NumAccord]
                            : miseEnPage.XAccords(precedente.NumMesure, numPiste)[precedente.NumAccord] - gauche;
-    DessinerArcDessous(Encre(param.ColRythm), depart + DemiLargeur(scene.Partition.Note(precedente)), xAccords[numAccord] - 1,
-                Y(precedente.NumCorde));
+    DessinerArcDessous(Encre(param.ColRythm), depart + DemiLargeur(scene.Partition.Note(precedente)),
+                       xAccords[numAccord] - 1, Y(precedente.NumCorde));
 }
 
 void cDessinMesure::DessinerEffetsNote(int numAccord, int corde, int demiLargeur) const
