@@ -4,10 +4,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-/// The font configuration and the message bus keep memory until the process ends; that is no leak of ours.
+/// The font configuration, the message bus and the embedded browser's engine keep memory until the process ends;
+/// that is no leak of ours.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig\nleak:libdbus-1\n";
+    return "leak:libfontconfig\nleak:libdbus-1\nleak:libQt6WebEngineCore\n";
 }
 
 extern "C" const char* __lsan_default_options()

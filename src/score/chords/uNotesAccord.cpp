@@ -150,7 +150,10 @@ int NumeroDegre(int degre, TTypeAccord type)
 
 std::string_view NomNote(int hauteur, bool diese)
 {
-    return hauteur < 0 ? std::string_view() : (diese ? NomsDiese : NomsBemol)[hauteur % NbClassesHauteur];
+    if (hauteur < 0)
+        return {};
+    const int classe = hauteur % NbClassesHauteur;
+    return diese ? NomsDiese[classe] : NomsBemol[classe];
 }
 
 std::string_view TexteType(TTypeAccord type)
