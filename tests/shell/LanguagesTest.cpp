@@ -14,9 +14,12 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QToolButton>
 
 namespace {
 
@@ -75,6 +78,25 @@ QStringList textsShownBy(const QObject& object)
     return texts;
 }
 
+/// The text that a control cuts off because it is narrower than the text needs; empty when all of it shows.
+QString clippedText(const QWidget& control)
+{
+    if (!control.isVisible() || control.sizePolicy().horizontalPolicy() == QSizePolicy::Ignored)
+        return {};
+    QString text;
+    if (const auto* label = qobject_cast<const QLabel*>(&control); label && !label->wordWrap())
+        text = label->text();
+    else if (const auto* tool = qobject_cast<const QToolButton*>(&control))
+        text = tool->toolButtonStyle() == Qt::ToolButtonIconOnly ? QString() : tool->text();
+    else if (const auto* button = qobject_cast<const QAbstractButton*>(&control))
+        text = button->text();
+    else if (const auto* group = qobject_cast<const QGroupBox*>(&control))
+        text = group->title();
+    else if (const auto* list = qobject_cast<const QComboBox*>(&control))
+        text = list->currentText();
+    return control.width() < control.minimumSizeHint().width() ? text : QString();
+}
+
 struct Languages : Editor {
     QString contentOf(const std::string& name) const
     {
@@ -90,7 +112,24 @@ struct Languages : Editor {
                 EXPECT_FALSE(text.contains(lacking)) << top.objectName().toStdString() << ": " << text.toStdString();
             if (const QVariant topic = object->property(ProprieteAide); topic.isValid())
                 topics.insert(topic.toInt());
+            if (const auto* control = qobject_cast<const QWidget*>(object); control && !clippedText(*control).isEmpty())
+                clipped << top.objectName() + "." + control->objectName() + ": " + clippedText(*control);
         }
+    }
+
+    /// Opens every window that a command opens, and what those lead to.
+    void visitEveryWindow()
+    {
+        ASSERT_TRUE(platform::writeFileSafely(folder / "song.mid", midiFile(0, {{0, 0x90, 40, 90}})));
+        user.improvise = [this](QDialog& dialog) { lookAt(dialog); };
+        window.PartitionPressePapiers = scoreOf("0/6");
+        for (const TCommande& command : Commandes()) {
+            load("5/1 7/1");
+            if (command.Action != TAction::Fichier_Quitter)
+                window.Executer(command.Action, 1);
+        }
+        inspect(window);
+        user.improvise = nullptr;
     }
 
     /// Looks at the window, and goes on only where that leads to another one.
@@ -107,6 +146,7 @@ struct Languages : Editor {
 
     std::set<QString> windows;
     std::set<int> topics;
+    QStringList clipped;
 };
 
 } // namespace
@@ -139,15 +179,7 @@ TEST_F(Languages, NoWindowAsksForATextOrAHelpTopicThatIsNotThere)
         }
     }
 
-    ASSERT_TRUE(platform::writeFileSafely(folder / "song.mid", midiFile(0, {{0, 0x90, 40, 90}})));
-    user.improvise = [this](QDialog& dialog) { lookAt(dialog); };
-    window.PartitionPressePapiers = scoreOf("0/6");
-    for (const TCommande& command : Commandes()) {
-        load("5/1 7/1");
-        if (command.Action != TAction::Fichier_Quitter)
-            window.Executer(command.Action, 1);
-    }
-    inspect(window);
+    visitEveryWindow();
     EXPECT_GE(windows.size(), 35U);
     EXPECT_GE(topics.size(), 20U);
 
@@ -158,5 +190,16 @@ TEST_F(Languages, NoWindowAsksForATextOrAHelpTopicThatIsNotThere)
             wanted.insert(link.captured(1).toInt());
         for (const int topic : wanted)
             EXPECT_TRUE(help.contains(QString("name=\"topic-%1\"").arg(topic))) << file << " lacks topic " << topic;
+    }
+}
+
+TEST_F(Languages, FrenchAndGermanTextsFitTheirControls)
+{
+    for (const char* language : {"Français.fwl", "Deutsch.fwl"}) {
+        texts.ChargerTraductions(platform::readFile(folder / language).value());
+        AppliquerLangue(window);
+        clipped.clear();
+        visitEveryWindow();
+        EXPECT_TRUE(clipped.isEmpty()) << language << "\n" << clipped.join('\n').toStdString();
     }
 }
