@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <set>
@@ -57,5 +58,20 @@ TEST(Glyphs, ABarreFillsItsFretBetweenItsStringsInEverySize)
             EXPECT_TRUE(ink.contains({x, 3})) << pitch;
         EXPECT_FALSE(ink.contains({2 * pitch + 1, 3})) << pitch;
         EXPECT_TRUE(ink.contains({2 * pitch + 1, 2 * pitch + 3})) << pitch;
+    }
+}
+
+TEST(Glyphs, AFretBelowTheDiagramsFiveFretsLeavesNoMark)
+{
+    const TDiagrammeAccord open{.Frettes = {{0, 0, 0, 0, 0, 0}}};
+    TDiagrammeAccord far = open;
+    far.Frettes[3] = 6;
+    for (const TTailleDiagramme size : {TTailleDiagramme::Petit, TTailleDiagramme::Moyen, TTailleDiagramme::Grand}) {
+        const auto inkFor = [size](const TDiagrammeAccord& d) {
+            return inkOf([&](QPainter& p) { DessinerDiagramme(p, d, size, {}, false, Qt::black); });
+        };
+        const Pixels ink = inkFor(far), openInk = inkFor(open);
+        EXPECT_TRUE(std::ranges::includes(openInk, ink)) << CoteDiagramme(size);
+        EXPECT_LT(ink.size(), openInk.size()) << CoteDiagramme(size);
     }
 }

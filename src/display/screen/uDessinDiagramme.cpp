@@ -109,14 +109,24 @@ private:
     /// The nut is one more line above the grid.
     int Haut() const { return diagramme.CaseBase == 1 ? -2 : 0; }
     int YDoigt(int frette) const { return (frette - diagramme.CaseBase) * gabarit.Pas + 2; }
+    /// A stored chord may hold a fret that its five frets do not show; its mark would land on the staff or a
+    /// neighbouring diagram.
+    bool Visible(int frette) const
+    {
+        return frette >= diagramme.CaseBase && frette < diagramme.CaseBase + NbCasesDiagramme;
+    }
 
     void Doigt(int frette, int corde) const
     {
+        if (!Visible(frette))
+            return;
         crayon.Motif({XCorde(corde) - gabarit.LargeurDoigt / 2, YDoigt(frette)}, gabarit.Doigt);
     }
 
     void Barre(int frette, int cordeAigue, int cordeGrave) const
     {
+        if (!Visible(frette))
+            return;
         const int y = YDoigt(frette);
         crayon.Bloc(XCorde(cordeGrave), y, XCorde(cordeAigue), y + gabarit.HauteurBarre);
         for (const int corde : {cordeAigue, cordeGrave})
