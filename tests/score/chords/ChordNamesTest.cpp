@@ -25,24 +25,48 @@ std::vector<std::string> namesOf(const std::vector<int>& notes)
     return names;
 }
 
+std::string spelled(const TDegres& degrees)
+{
+    std::string tones;
+    for (const int tone : degrees)
+        if (tone != SansDegre)
+            tones.append(tones.empty() ? "" : " ").append(NomNote(tone, false));
+    return tones;
+}
+
 } // namespace
 
-TEST(ChordTones, AFormulaIsCorrectedThenSpelledAndNamed)
+TEST(ChordTones, TheWorkedExamplesComeOutInOrder)
+{
+    const struct {
+        TFormuleAccord formula;
+        std::string tones;
+        bool add;
+    } examples[] = {
+        {{C, SeptMajeur, Neuf}, "C E G B D", false}, {{C, Majeur, Neuf}, "C E G Bb D", false},
+        {{C, Majeur, Neuf, true}, "C E G D", true},  {{C, Mineur, Treize}, "C Eb G Bb D F A", false},
+        {{C, Six, Neuf}, "C E G A D", true},
+    };
+    for (const auto& [formula, tones, add] : examples) {
+        const TNotesAccord chord = CalculerNotesAccord(formula);
+        EXPECT_EQ(spelled(chord.Degres), tones);
+        EXPECT_EQ(chord.Formule.Add, add) << tones;
+    }
+}
+
+TEST(ChordTones, OptionsThatDoNotGoTogetherAreCorrectedBeforeTheNameIsBuilt)
 {
     const struct {
         TFormuleAccord formula;
         std::string tones, name;
     } cases[] = {
-        {{C, SeptMajeur, Neuf}, "C E G B D", "C7M9"},
-        {{C, Majeur, Neuf}, "C E G Bb D", "C9"},
-        {{C, Majeur, Neuf, true}, "C E G D", "Cadd9"},
         {{D, Mineur, Neuf, true}, "D F A E", "Dmadd9"},
-        {{C, Mineur, Treize}, "C Eb G Bb D F A", "Cm13"},
-        {{C, Six, Neuf}, "C E G A D", "C6add9"},
         {{C, MineurSept, Neuf, true}, "C Eb G Bb D", "Cm79"},
+        {{C, MineurSix, Onze}, "C Eb G A F", "Cm6add11"},
         {{C, SeptSus4, Treize, false, Natural, Natural, Flat, Sharp}, "C F G Bb A", "C7sus4add13"},
         {{C, Majeur, Treize, false, Flat, Flat, Sharp, Sharp}, "C E Gb Bb Eb Gb Ab", "C13-/5-/9+/11+"},
         {{C, Majeur, Onze, false, Sharp, Natural, Flat, Flat}, "C E G Bb Db Gb", "C11+/9-"},
+        {{C, Majeur, Onze, true, Natural, Natural, Flat}, "C E G F", "Cadd11"},
         {{C, Sus2, Aucune, true, Sharp, Sharp, Flat}, "C D Ab", "Csus2/5+"},
         {{C, Diminue, Neuf, true, Flat, Flat}, "C Eb Gb A", "Cdim"},
         {{C, Augmente}, "C E Ab", "Caug"},
@@ -52,55 +76,76 @@ TEST(ChordTones, AFormulaIsCorrectedThenSpelledAndNamed)
     };
     for (const auto& [formula, tones, name] : cases) {
         const TNotesAccord chord = CalculerNotesAccord(formula);
-        std::string spelled;
-        for (const int tone : chord.Degres)
-            if (tone != SansDegre)
-                spelled.append(spelled.empty() ? "" : " ").append(NomNote(tone, false));
-        EXPECT_EQ(spelled, tones);
+        EXPECT_EQ(spelled(chord.Degres), tones);
         EXPECT_EQ(ConstruireNomAccord(chord.Formule, SansBasse, false, {}), name);
     }
 }
 
-TEST(ChordNames, TheBassIsWrittenWhenForeignOrAskedFor)
+TEST(ChordNames, TheWorkedExamplesComeOutInOrder)
 {
-    EXPECT_EQ(ConstruireNomAccord({G, Sept}, B, false, {}), "G7");
-    EXPECT_EQ(ConstruireNomAccord({G, Sept}, B, false, {.AlwaysAddBass = true}), "G7/B");
-    EXPECT_EQ(ConstruireNomAccord({G, Sept}, G, false, {.AlwaysAddBass = true}), "G7");
-    EXPECT_EQ(ConstruireNomAccord({C}, D, true, {}), "C/D");
-    EXPECT_EQ(ConstruireNomAccord({C, Sept}, C, false, {}, {{false, false, true}}), "C7 (no5)");
+    const struct {
+        TFormuleAccord formula;
+        int bass;
+        bool foreignBass, alwaysAddBass;
+        TOmissions shownOmissions;
+        std::string name;
+    } examples[] = {
+        {{C, MineurSept, Neuf}, C, false, false, {}, "Cm79"},
+        {{C, Majeur, Neuf, true}, C, false, false, {}, "Cadd9"},
+        {{D, Mineur, Neuf, true}, D, false, false, {}, "Dmadd9"},
+        {{G, Sept}, B, false, true, {}, "G7/B"},
+        {{G, Sept}, B, false, false, {}, "G7"},
+        {{C}, D, true, false, {}, "C/D"},
+        {{C, Sept}, C, false, false, {{false, false, true}}, "C7 (no5)"},
+    };
+    for (const auto& [formula, bass, foreignBass, alwaysAddBass, shownOmissions, name] : examples)
+        EXPECT_EQ(ConstruireNomAccord(formula, bass, foreignBass, {.AlwaysAddBass = alwaysAddBass}, shownOmissions),
+                  name);
+
+    // A user chord says no more than its foreign bass, which the dialog never leaves set.
+    EXPECT_EQ(ConstruireNomAccord({AccordPerso, Sept}, D, true, {}), "/D");
+    EXPECT_EQ(ConstruireNomAccord({C, Sept, Treize}, C, false, {}, {{true, true, true, true, true, true, true}}),
+              "C713 (no1no3no5no7no9no11no13)");
 }
 
-TEST(ChordRecognition, TheSimplestNamesComeFirst)
+TEST(ChordRecognition, TheWorkedExamplesComeOutInOrder)
 {
-    const std::pair<std::vector<int>, std::vector<std::string>> cases[] = {
-        {{C, E, G}, {"C 0", "Em/5+ 4"}},
-        {{C, E, G, B - 1, D}, {"C9 2", "Gm6/C 2"}},
-        {{C, E - 1, G, B - 1, D}, {"D#7M/C 2", "Cm9 3"}},
-        {{C, E, G, B, D}, {"G6/C 1", "Em7/C 2", "C7M9 4"}},
-        {{C, G}, {"C5 1", "Gsus4 (no5) 8"}},
-        {{G, C}, {"C (no3) 4", "Gsus4 (no5) 8"}},
-        {{C, E - 1, F + 1, A}, {"Cdim 1", "Adim 1", "D#dim 1", "F#dim 1"}},
-        {{C, E, G + 1}, {"Caug 1", "Eaug 1", "G#aug 1"}},
-        {{E, B, E, G + 1, B, E}, {"E 0"}},
-        {{A, E, A, C, E}, {"Am 1"}},
+    const struct {
+        std::vector<int> notes; ///< from the lowest string up
+        std::vector<std::string> names;
+        bool fromTheTop;
+    } examples[] = {
+        {{C, E, G}, {"C 0", "Em/5+ 4"}, true},
+        {{E, G, C}, {"C 0", "Em/5+ 4", "Gsus4/E (no5) 8", "Gsus4add13 (no5) 12"}, true},
+        {{C, E, G, B - 1, D}, {"C9 2", "Gm6/C 2"}, true},
+        {{C, E - 1, G, B - 1, D}, {"D#7M/C 2", "Cm9 3"}, true},
+        {{C, E, G, B, D}, {"G6/C 1", "Em7/C 2", "C7M9 4"}, true},
+        {{C, E, G, A, D}, {"C6add9 5", "A7sus4/C 5"}, false},
+        {{C, G}, {"C5 1", "Gsus4 (no5) 8"}, true},
+        {{G, C}, {"C (no3) 4", "Gsus4 (no5) 8"}, true},
+        {{C, E - 1, F + 1, A}, {"Cdim 1", "Adim 1", "D#dim 1", "F#dim 1"}, true},
+        {{C, E, G + 1}, {"Caug 1", "Eaug 1", "G#aug 1"}, true},
+        {{E, B, E, G + 1, B, E}, {"E 0"}, true},
+        {{A, E, A, C, E}, {"Am 1"}, true},
     };
-    for (const auto& [notes, first] : cases) {
-        std::vector<std::string> names = namesOf(notes);
-        names.resize(first.size());
-        EXPECT_EQ(names, first);
+    for (const auto& [notes, expected, fromTheTop] : examples) {
+        const std::vector<std::string> names = namesOf(notes);
+        const auto first = fromTheTop ? names.begin() : std::ranges::find(names, expected.front());
+        ASSERT_GE(names.end() - first, std::ssize(expected)) << expected.front();
+        EXPECT_EQ(std::vector(first, first + std::ssize(expected)), expected);
     }
 
-    const auto sixNine = namesOf({C, E, G, A, D});
-    EXPECT_EQ(std::ranges::find(sixNine, "A7sus4/C 5") - std::ranges::find(sixNine, "C6add9 5"), 1);
-}
-
-TEST(ChordRecognition, NothingIsNamedTwiceOrWithoutReason)
-{
-    using namespace testing;
-    EXPECT_THAT(namesOf({E, G, C, E}), Contains(MatchesRegex("C(/E)? 0")).Times(1));
-    EXPECT_THAT(namesOf({C, F, G, B}), Not(Contains(StartsWith("C"))));
+    using testing::Contains, testing::Each, testing::HasSubstr, testing::IsEmpty, testing::Not, testing::StartsWith;
+    EXPECT_THAT(namesOf({E, G, C}), Contains(StartsWith("C")).Times(1));
+    EXPECT_THAT(namesOf({C, E, G, B - 1, D}), Not(Contains(StartsWith("C79"))));
+    // After the four diminished chords come the names over a bass.
+    const std::vector<std::string> diminished = namesOf({C, E - 1, F + 1, A});
+    EXPECT_THAT(std::vector(diminished.begin() + 4, diminished.end()), Each(HasSubstr("/")));
+    EXPECT_THAT(namesOf({C}), IsEmpty());
     EXPECT_THAT(namesOf({C, C + 12, C + 24}), IsEmpty());
     EXPECT_THAT(namesOf({}), IsEmpty());
+    // A major seventh has no place beside a suspended fourth.
+    EXPECT_THAT(namesOf({C, F, G, B}), Not(Contains(StartsWith("C"))));
 }
 
 TEST(ChordRecognition, EveryNameSpellsTheNotesItWasFoundFor)

@@ -119,19 +119,32 @@ struct PlainSearch {
 
 } // namespace
 
-TEST(FingeringSearch, TheOpenChordsComeFirst)
+TEST(FingeringSearch, TheWorkedExamplesComeOutInOrder)
 {
-    const auto c = ChercherDiagrammes(request({0}, 0), {});
-    ASSERT_EQ(c.Nombre(), 15);
-    std::vector<std::string> shapes = shapesOf(c);
-    shapes.resize(4);
-    EXPECT_THAT(shapes, testing::ElementsAre("x32010", "x32013", "x32053", "x35553"));
-    EXPECT_EQ(std::tuple(c[4].CaseBase, c[4].NbBarres, c[4].BarreCase[1], c[4].BarreDebut[1], c[4].BarreFin[1]),
-              std::tuple(1, 1, 3, 1, 5));
+    constexpr int C = 0, E = 4, G = 7, A = 9, AnyNumber = -1;
+    const struct {
+        TFormuleAccord formula;
+        int bass, count;
+        std::vector<std::string> first;
+    } examples[] = {
+        {{C}, C, 15, {"x32010", "x32013", "x32053", "x35553"}},
+        {{G}, G, AnyNumber, {"320003"}},
+        {{A, Mineur}, A, AnyNumber, {"x02210"}},
+        {{E, Quinte}, E, AnyNumber, {"022xxx"}},
+    };
+    for (const auto& [formula, bass, count, first] : examples) {
+        std::vector<std::string> shapes = shapesOf(ChercherDiagrammes(request(formula, bass), {}));
+        if (count != AnyNumber) {
+            EXPECT_EQ(std::ssize(shapes), count) << first.front();
+        }
+        shapes.resize(std::min(shapes.size(), first.size()));
+        EXPECT_EQ(shapes, first);
+    }
 
-    EXPECT_EQ(shapeOf(ChercherDiagrammes(request({7}, 7), {})[1]), "320003");
-    EXPECT_EQ(shapeOf(ChercherDiagrammes(request({9, Mineur}, 9), {})[1]), "x02210");
-    EXPECT_EQ(shapeOf(ChercherDiagrammes(request({4, Quinte}, 4), {})[1]), "022xxx");
+    const TDiagrammeAccord barred = ChercherDiagrammes(request({C}, C), {})[4];
+    EXPECT_EQ(
+        std::tuple(barred.CaseBase, barred.NbBarres, barred.BarreCase[1], barred.BarreDebut[1], barred.BarreFin[1]),
+        std::tuple(1, 1, 3, 1, 5));
 }
 
 TEST(FingeringSearch, TakesTwoToSixTonesAndGivesAtMostThreeHundredShapes)
