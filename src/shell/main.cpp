@@ -27,7 +27,7 @@ int main(int argc, char** argv)
     QTimer::singleShot(0, &fenetre, [&] {
         PremiereActivation(fenetre, fichier);
         splash.Pret = true;
-        AccueillirUtilisateur(fenetre);
+        ApresPremierAffichage(fenetre, [&] { AccueillirUtilisateur(fenetre); });
     });
     return QApplication::exec();
 }
