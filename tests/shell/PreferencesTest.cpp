@@ -1,5 +1,7 @@
 #include "Editor.h"
 #include "display/screen/uAffichage.h"
+#include "platform/Files.h"
+#include "score/files/uFichierPartition.h"
 #include "settings/uFichierConfig.h"
 #include "widgets/FW_Jauge.h"
 #include "widgets/uBoiteCouleur.h"
@@ -127,6 +129,15 @@ TEST_F(Preferences, FontsAndColoursComeFromTheirDialogs)
 
     EXPECT_EQ(config.ParamEcran,
               (TParamEcran{.FontNum = {"Small Fonts", 14, false, false, CouleurBleue}, .ColBackG = CouleurJaune}));
+
+    onPage("Printing", [this](QDialog& dialog) {
+        user.expect("FontTitle_Prt", [](QDialog& fonts) {
+            control<cBoiteCouleur>(fonts, {}).DefinirCouleur(CouleurRouge);
+            fonts.accept();
+        });
+        click(dialog, "ModifierFontTitle_Prt");
+    });
+    EXPECT_EQ(config.ParamImp, TZoneImpression{}) << "a print font is black, whatever colour was chosen";
 }
 
 TEST_F(Preferences, APresetIsSavedAtOnceAndLeavesBlackBlocksAlone)
@@ -171,4 +182,60 @@ TEST_F(Preferences, ThePreviewAndThePreferencesLeadBackToEachOther)
     });
     run(TAction::Fichier_Imp_Apercu);
     EXPECT_EQ(config.ParamImp.MargeHautePart, 40);
+}
+
+TEST_F(Preferences, EveryDisplaySettingChangesTheScreen)
+{
+    cPartition demo = LirePartition(platform::readFile(folder / "Demo.fw3").value()).value();
+    demo.AllerMesure(3);
+    demo.SupprimerAccord(); // a bar of the wrong length
+    demo.AllerMesure(1);
+    demo.Accord({1, 2, 1}).Diagramme = cDiagramme{{.Nom = "Am7"}}; // a name without a diagram
+    demo.Mesures[2].RenvoiFin = 3;
+    load(demo);
+    run(TAction::Lecture_JouerDebut); // the selection colour follows the playback
+    using P = TParamEcran;
+    const std::pair<const char*, std::function<void(P&)>> changes[] = {
+        {"rhythm proportion", [](P& p) { p.CoefPImp = 2; }},
+        {"note spacing", [](P& p) { p.CoefEspAff = 8; }},
+        {"notes font", [](P& p) { p.FontNotes.Size = 11; }},
+        {"chord name font", [](P& p) { p.FontAcc.Color = CouleurBleue; }},
+        {"text font", [](P& p) { p.FontTxt.Size = 11; }},
+        {"time signature font", [](P& p) { p.FontSign.Italic = true; }},
+        {"bar number font", [](P& p) { p.FontNum.Color = CouleurBleue; }},
+        {"repeat font", [](P& p) { p.FontRenv.Size = 12; }},
+        {"space between staves", [](P& p) { p.EspPortees = 130; }},
+        {"space between strings", [](P& p) { p.EspLignes = 14; }},
+        {"left margin", [](P& p) { p.MargeGaucheLignes = 40; }},
+        {"right margin", [](P& p) { p.MargeDroiteLignes = 60; }},
+        {"diagram position", [](P& p) { p.EspDiagAc = 30; }},
+        {"chord name position", [](P& p) { p.EspNomAc = 30; }},
+        {"text position", [](P& p) { p.EspTexte = 45; }},
+        {"chord diagrams", [](P& p) { p.AffDiag = false; }},
+        {"chord names", [](P& p) { p.AffChordsName = false; }},
+        {"texts", [](P& p) { p.AffTxt = false; }},
+        {"effects", [](P& p) { p.AffEff = false; }},
+        {"rhythm", [](P& p) { p.AffRyt = false; }},
+        {"bar numbers", [](P& p) { p.AffNum = false; }},
+        {"diagram colour", [](P& p) { p.ColDiag = CouleurBleue; }},
+        {"string colour", [](P& p) { p.ColLines = CouleurBleue; }},
+        {"rhythm colour", [](P& p) { p.ColRythm = CouleurBleue; }},
+        {"effect colour", [](P& p) { p.ColEff = CouleurBleue; }},
+        {"background", [](P& p) { p.ColBackG = CouleurJaune; }},
+        {"bars of the wrong length", [](P& p) { p.ColBadBar = CouleurBleue; }},
+        {"selection", [](P& p) { p.ColSelect = CouleurBleue; }},
+        {"diagram size", [](P& p) { p.TypeDiag = TTailleDiagramme::Grand; }},
+        {"beam thickness", [](P& p) { p.EpCroches = 4; }},
+    };
+    const auto screenWith = [this](const P& settings) {
+        config.ParamEcran = settings;
+        window.Affichage().AppliquerParametres();
+        return window.Affichage().grab().toImage();
+    };
+    const QImage plain = screenWith({});
+    for (const auto& [name, change] : changes) {
+        P changed;
+        change(changed);
+        EXPECT_NE(screenWith(changed), plain) << name;
+    }
 }

@@ -94,7 +94,8 @@ bool cChoixFonte::Demander()
                    .Size = std::max(1, choisie.pointSize()),
                    .Bold = choisie.bold(),
                    .Italic = choisie.italic(),
-                   .Color = couleur->Couleur()});
+                   // Ink on paper is black, whatever the dialog says.
+                   .Color = enCouleur ? couleur->Couleur() : 0});
     return true;
 }
 

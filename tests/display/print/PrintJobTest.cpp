@@ -237,6 +237,69 @@ TEST_F(Printing, ThePreviewShowsThePrintedPage)
     EXPECT_GT(strays(shown, shown.mirrored()), 1000);
 }
 
+TEST_F(Printing, EveryPrintSettingChangesThePage)
+{
+    score = everyEffect();
+    score.InsererMesures(score.NbMesures() + 1, 40); // a second page, for the footer
+    score.Accord({1, 2, 1}).Texte = cTexte{"Verse"}; // where no diagram is in its way
+    using Z = TZoneImpression;
+    const Z area{.FullPage = false, .Largeur_Prt = 150, .Hauteur_Prt = 250};
+    const std::tuple<const char*, Z, std::function<void(Z&)>> changes[] = {
+        {"rhythm proportion", {}, [](Z& z) { z.CoefPImp = 2; }},
+        {"note spacing", {}, [](Z& z) { z.CoefEspAff_Prt = 8; }},
+        {"title font", {}, [](Z& z) { z.FontTitle_Prt.Size = 24; }},
+        {"author font", {}, [](Z& z) { z.FontAuteur_Prt.Italic = true; }},
+        {"instructions font", {}, [](Z& z) { z.FontComment_Prt.Bold = true; }},
+        {"page number font", {}, [](Z& z) { z.FontNumPage_Prt.Size = 12; }},
+        {"notes font", {}, [](Z& z) { z.FontNotes_Prt.Bold = false; }},
+        {"chord name font", {}, [](Z& z) { z.FontAcc_Prt.Size = 12; }},
+        {"text font", {}, [](Z& z) { z.FontTxt_Prt.Size = 12; }},
+        {"time signature font", {}, [](Z& z) { z.FontSign_Prt.Size = 16; }},
+        {"diagram name font", {}, [](Z& z) { z.FontAccDiag_Prt.Bold = true; }},
+        {"repeat font", {}, [](Z& z) { z.FontRenv_Prt.Size = 12; }},
+        {"left margin", {}, [](Z& z) { z.MargeGaucheLignes = 20; }},
+        {"right margin", {}, [](Z& z) { z.MargeDroiteLignes = 30; }},
+        {"top margin", {}, [](Z& z) { z.MargeHautePart = 25; }},
+        {"bottom margin", {}, [](Z& z) { z.MargeBassePart = 30; }},
+        {"selected area", {}, [](Z& z) { z.FullPage = false; }},
+        {"area width", area, [](Z& z) { z.Largeur_Prt = 120; }},
+        {"area height", area, [](Z& z) { z.Hauteur_Prt = 200; }},
+        {"centred area", area, [](Z& z) { z.Center_Prt = false; }},
+        {"frame", area, [](Z& z) { z.TracerCadre_Prt = false; }},
+        {"overall size", {}, [](Z& z) { z.GlobalProportions_Prt = 5; }},
+        {"diagram size", {}, [](Z& z) { z.ChordSize_Prt = 20; }},
+        {"space between staves", {}, [](Z& z) { z.EspPortees_Prt = 20; }},
+        {"diagram position", {}, [](Z& z) { z.EspDiagAc_Prt = 20; }},
+        {"chord name position", {}, [](Z& z) { z.EspNomAc_Prt = 20; }},
+        {"text position", {}, [](Z& z) { z.EspTexte_Prt = 20; }},
+        {"title to author", {}, [](Z& z) { z.Esp_Titre_Auteur_Prt = 20; }},
+        {"author to tablature", {}, [](Z& z) { z.Esp_Auteur_Tab_Prt = 20; }},
+        {"title", {}, [](Z& z) { z.AffTitre_Prt = false; }},
+        {"author", {}, [](Z& z) { z.AffAuteur_Prt = false; }},
+        {"instructions", {}, [](Z& z) { z.AffComment_Prt = false; }},
+        {"feel, capo, tuning", {}, [](Z& z) { z.AffTriplet_Prt = false; }},
+        {"page numbers", {}, [](Z& z) { z.AffNumP_Prt = false; }},
+        {"bar numbers", {}, [](Z& z) { z.AffNum_Prt = false; }},
+        {"chord diagrams", {}, [](Z& z) { z.AffDiag_Prt = false; }},
+        {"chord names", {}, [](Z& z) { z.AffChordsName_Prt = false; }},
+        {"chord list", {}, [](Z& z) { z.AffListChord_Prt = false; }},
+        {"texts", {}, [](Z& z) { z.AffTxt_Prt = false; }},
+        {"effects", {}, [](Z& z) { z.AffEff_Prt = false; }},
+        {"rhythm", {}, [](Z& z) { z.AffRyt_Prt = false; }},
+    };
+    const auto pageWith = [this](const Z& settings) {
+        config.ParamImp = settings;
+        const cPagination layout = context.MettreEnPage();
+        EXPECT_GT(layout.NbPages(), 1);
+        return ImageDePage(context, layout, 1, {840, 1188});
+    };
+    for (const auto& [name, base, change] : changes) {
+        Z changed = base;
+        change(changed);
+        EXPECT_NE(pageWith(base), pageWith(changed)) << name;
+    }
+}
+
 TEST_F(Printing, PlainTextRunsOverAsManyPagesAsItNeeds)
 {
     QString text;
