@@ -2,7 +2,9 @@
 #include "platform/Text.h"
 #include "shell/browser/uListeFichiers.h"
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <fstream>
 
 namespace {
@@ -23,5 +25,32 @@ void ListingTenThousandScores(benchmark::State& state)
     budgetMilliseconds(state, 500);
 }
 BENCHMARK(ListingTenThousandScores);
+
+/// The browser lists a slice at a time and lets the window answer in between: the longest slice is the longest wait.
+void LongestWaitDuringAScan(benchmark::State& state)
+{
+    const QTemporaryDir temporary;
+    const std::filesystem::path folder = platform::toPath(temporary.path());
+    for (int album = 0; album < 100; ++album) {
+        const std::filesystem::path songs = folder / ("Album " + std::to_string(album)) / "Songs";
+        std::filesystem::create_directories(songs);
+        for (int number = 0; number < 100; ++number)
+            std::ofstream(songs / ("Song " + std::to_string(number) + ".fw3")) << number;
+    }
+
+    double longest = 0;
+    for ([[maybe_unused]] auto turn : state) {
+        cRechercheFichiers search(folder, true);
+        for (bool more = true; more;) {
+            QElapsedTimer slice;
+            slice.start();
+            more = search.Avancer(QDeadlineTimer(TrancheRecherche));
+            longest = std::max(longest, static_cast<double>(slice.nsecsElapsed()) / 1e6);
+        }
+        benchmark::DoNotOptimize(search.Trouves.size());
+    }
+    budgetFigure(state, longest, 50, "ms");
+}
+BENCHMARK(LongestWaitDuringAScan);
 
 } // namespace

@@ -151,10 +151,16 @@ struct Languages : Editor {
 
 } // namespace
 
-TEST_F(Languages, EveryPatchHasTheTextsAndPlaceholdersOfTheEnglishOne)
+TEST_F(Languages, EveryPatchHasTheTextsPlaceholdersAndAcceleratorsOfTheEnglishOne)
 {
     const Sections english = sectionsOf(contentOf("English.fwl"));
-    for (const char* language : {"Français.fwl", "Deutsch.fwl", "Español.fwl"}) {
+    for (const char* language : {"English.fwl", "Français.fwl", "Deutsch.fwl", "Español.fwl"}) {
+        cTextes patch;
+        patch.ChargerTraductions(platform::readFile(folder / language).value());
+        QString used;
+        EXPECT_EQ(patch.AjouterRaccourci("Help", used), "&Help") << language << " gives no accelerators";
+        EXPECT_FALSE(patch.AuteurPatch().isEmpty()) << language << " names no translator";
+
         Sections translated = sectionsOf(contentOf(language));
         for (const auto& [name, texts] : english) {
             ASSERT_EQ(translated[name].size(), texts.size()) << language << ' ' << name.toStdString();
@@ -162,6 +168,8 @@ TEST_F(Languages, EveryPatchHasTheTextsAndPlaceholdersOfTheEnglishOne)
                 SCOPED_TRACE(testing::Message() << language << ' ' << name.toStdString() << ' ' << index + 1);
                 EXPECT_EQ(translated[name][index].isEmpty(), texts[index].isEmpty());
                 EXPECT_EQ(translated[name][index].count("%s"), texts[index].count("%s"));
+                // The accelerators are chosen by the program; a "&" would show as it stands.
+                EXPECT_FALSE(translated[name][index].contains('&'));
             }
         }
     }
@@ -193,9 +201,9 @@ TEST_F(Languages, NoWindowAsksForATextOrAHelpTopicThatIsNotThere)
     }
 }
 
-TEST_F(Languages, FrenchAndGermanTextsFitTheirControls)
+TEST_F(Languages, TranslatedTextsFitTheirControls)
 {
-    for (const char* language : {"Français.fwl", "Deutsch.fwl"}) {
+    for (const char* language : {"Français.fwl", "Deutsch.fwl", "Español.fwl"}) {
         texts.ChargerTraductions(platform::readFile(folder / language).value());
         AppliquerLangue(window);
         clipped.clear();

@@ -47,9 +47,6 @@ constexpr const char* NomsValeurs[] = {"TitleLib", "AuthorLib", "NoteLib", "NbBa
 /// After how many bars each item of `JumpAfter` ends a score. The first item alone does not go on to the next one.
 constexpr std::optional<int> Sauts[] = {std::nullopt, 1, 2, 5, 10, 25, std::nullopt};
 
-/// Short enough for the window to answer throughout a scan.
-constexpr std::chrono::milliseconds Tranche(15);
-
 std::string CleColonne(int colonne)
 {
     return "WC" + std::to_string(colonne + 1);
@@ -314,7 +311,7 @@ void TFBrowser::ListerFichiers(bool sousDossiers)
 
 void TFBrowser::AvancerRecherche()
 {
-    if (recherche->Avancer(QDeadlineTimer(Tranche)))
+    if (recherche->Avancer(QDeadlineTimer(TrancheRecherche)))
         MajEtat(recherche->Trouves.size(), section[TexteRepertoire] + " " + recherche->DossierEnCours());
     else
         TerminerRecherche();

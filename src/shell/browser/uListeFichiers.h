@@ -2,8 +2,12 @@
 
 #include <QAbstractTableModel>
 #include <QDeadlineTimer>
+#include <chrono>
 #include <filesystem>
 #include <vector>
+
+/// How long a search goes on at a time: short enough for the window to answer throughout a scan.
+constexpr std::chrono::milliseconds TrancheRecherche(15);
 
 /// One score file of the browser's list.
 struct cLigneList {
