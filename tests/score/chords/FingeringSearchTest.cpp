@@ -9,9 +9,10 @@ namespace {
 using enum TNiveauRecherche;
 using enum TTypeAccord;
 
-TDemandeDiagrammes request(const TFormuleAccord& formula, int bass, TNiveauRecherche level = Moyen)
+TDemandeDiagrammes request(const TFormuleAccord& formula, int bass, TNiveauRecherche level = Moyen,
+                           const TOmissions& left = {})
 {
-    return {NotesGardees(CalculerNotesAccord(formula).Degres, {}), bass, formula.TypeAccord == Quinte, level};
+    return {NotesGardees(CalculerNotesAccord(formula).Degres, left), bass, formula.TypeAccord == Quinte, level};
 }
 
 std::vector<std::string> shapesOf(const TListe<TDiagrammeAccord>& diagrams)
@@ -163,14 +164,16 @@ TEST(FingeringSearch, AgreesWithThePlainEnumeration)
         {.NbCordes = 5, .Accordage = {{43, 38, 33, 28, 23, 40}}},
         {.NbCordes = 4, .Accordage = {{76, 69, 62, 55, 45, 40}}},
     };
-    int turn = 0;
+    int turn = 0, withShapes = 0;
     for (const TReglagesPiste& track : tracks)
         for (int type = 0; type < NbTypesAccord; ++type)
             for (const TNiveauRecherche level : {Simple, Moyen, Tout}) {
                 const int root = ++turn * 5 % 12;
                 const TExtension extension = turn % 4 == 0 ? static_cast<TExtension>(turn / 4 % 3) : TExtension::Aucune;
                 const int bass = turn % 7 < 5 ? root : turn % 12;
-                const auto wanted = request({root, static_cast<TTypeAccord>(type), extension}, bass, level);
+                // Now and then without its fifth, as guitarists often play a seventh or a ninth.
+                const TOmissions left{{false, false, turn % 5 == 2}};
+                const auto wanted = request({root, static_cast<TTypeAccord>(type), extension}, bass, level, left);
 
                 TListe<TDiagrammeAccord> found = ChercherDiagrammes(wanted, track);
                 // What the search finds must also come back unchanged from a file.
@@ -178,7 +181,10 @@ TEST(FingeringSearch, AgreesWithThePlainEnumeration)
                 const auto expected = PlainSearch{wanted, track}.run();
                 ASSERT_EQ(shapesOf(found), shapesOf(expected)) << "turn " << turn;
                 ASSERT_TRUE(found == expected) << "turn " << turn;
+                withShapes += !found.EstVide();
             }
+    // Most chords can be played: the agreement is not that of two empty lists.
+    EXPECT_GT(withShapes, turn * 2 / 3);
 }
 
 TEST(FingeringSearch, ABanjosShortStringStartsAtTheFifthFret)
