@@ -1,9 +1,8 @@
 #include "Budget.h"
+#include "HeapPeak.h"
 #include "settings/uFichiers.h"
 #include "support/Folder.h"
 #include "support/Scores.h"
-
-#include <malloc.h>
 
 namespace {
 
@@ -32,12 +31,6 @@ cPartition wholeLongScore()
     return longScore();
 }
 
-double heapBytes()
-{
-    const auto heap = mallinfo2();
-    return static_cast<double>(heap.uordblks + heap.hblkhd);
-}
-
 void Reading(benchmark::State& state, cPartition (*generate)(), double budget)
 {
     SavedScore saved(generate());
@@ -46,17 +39,17 @@ void Reading(benchmark::State& state, cPartition (*generate)(), double budget)
     budgetMilliseconds(state, budget);
 }
 
-/// At its peak, reading holds the file's bytes beside the score.
+/// The most that reading holds at once: the file's bytes, the score being built and whatever the reader keeps aside.
 void ReadingMemory(benchmark::State& state, cPartition (*generate)(), double budget)
 {
     SavedScore saved(generate());
-    double bytes = 0;
+    double megabytes = 0;
     for (auto _ : state) {
-        const double before = heapBytes();
+        const HeapPeak peak;
         const TOuverture opened = saved.read();
-        bytes = heapBytes() - before + static_cast<double>(std::filesystem::file_size(saved.path));
+        megabytes = peak.megabytes();
     }
-    budgetFigure(state, bytes / 1e6, budget, "MB");
+    budgetFigure(state, megabytes, budget, "MB");
 }
 
 void WritingTheLongScore(benchmark::State& state)

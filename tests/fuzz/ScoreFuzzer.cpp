@@ -13,6 +13,7 @@ void fuzz(std::string_view input)
         return;
     expectNoFault(brokenInvariant(*score));
     expectNoFault(lostBySaving(*score));
-    expectNoFault(LirePartition(EcrireAncienFormat(*score, "Drums")) ? "" : "the export to version 2 is refused");
+    const auto exported = LirePartition(EcrireAncienFormat(*score, "Drums"));
+    expectNoFault(exported ? brokenInvariant(*exported) : "the export to version 2 is refused");
     GenererTablature(*score, 1, 40);
 }

@@ -52,6 +52,9 @@ void ControlerAppogiature(cEffet_Appogiature& appogiature)
 void ControlerNote(cNote& note)
 {
     Exiger(note.Type <= TTypeNote::Morte);
+    // Only a note that sounds has a fret; files store none for an empty string.
+    if (note.EstVide())
+        note.Frette = 0;
     if (note.DureePropre)
         ControlerRythme(note);
     Ramener(note.Dynamique, TDynamique::ppp, TDynamique::fff);

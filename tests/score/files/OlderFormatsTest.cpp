@@ -114,6 +114,14 @@ std::string eightTrackFile(const std::string& version, const std::string& beatAn
            times(4, noBeats) + ints({1}) + real(1) + times(3, noBeats) + bytes({0}) + beatAndChords;
 }
 
+/// The file with the first `from` in it replaced by `to`.
+std::string replaced(std::string file, const std::string& from, const std::string& to)
+{
+    const std::size_t at = file.find(from);
+    EXPECT_NE(at, std::string::npos);
+    return at == std::string::npos ? file : file.replace(at, from.size(), to);
+}
+
 cPartition exportedAndRead(const cPartition& score)
 {
     return LirePartition(EcrireAncienFormat(score, "Drums")).value();
@@ -171,6 +179,34 @@ TEST(OlderFormats, EveryTruncationIsRefused)
          {version2File("FICHIER FRETWRIGHT v2.21"), oneTrackFile("FICHIER FRETWRIGHTE v1", "")})
         for (std::size_t size = 0; size < file.size(); ++size)
             EXPECT_FALSE(LirePartition(file.substr(0, size))) << size;
+}
+
+TEST(OlderFormats, WhatAScoreCannotHoldIsRefused)
+{
+    const std::string file = oneTrackFile("FICHIER FRETWRIGHTE v1", "");
+    const std::string firstCell = ints({1}) + real(1) + bytes({0}) + earlyBeat;
+    const auto cellOf = [](int beats) {
+        return ints({beats}) + real(1) + bytes({0}) + times(beats, ints({480}) + bytes({0, 0x08}));
+    };
+    const auto chordList = [](int chords) {
+        return eightTrackFile("FICHIER FRETWRIGHTE v1.04",
+                              ints({480}) + bytes({0, 0x08}) + ints({chords}) + times(chords, chordRecord));
+    };
+    const std::pair<const char*, std::string> damaged[] = {
+        {"tempo 0", replaced(file, ints({96}), ints({0}))},
+        {"3 strings", replaced(file, bassTuning, ints({3, 43, 38, 33}))},
+        {"8 strings", replaced(file, bassTuning, ints({8, 43, 38, 33, 28, 23, 18, 13, 8}))},
+        {"no bar", replaced(file, ints({2, 33}), ints({0, 33}))},
+        {"0/4", replaced(file, bytes({4, 4}) + real(4), bytes({0, 4}) + real(4))},
+        {"4/0", replaced(file, bytes({4, 4}) + real(4), bytes({4, 0}) + real(4))},
+        {"129 beats", replaced(file, firstCell, cellOf(129))},
+        {"duration 5", replaced(file, earlyBeat, ints({480}) + bytes({5, 0x08}))},
+        {"51 chords on top", chordList(51)},
+    };
+    for (const auto& [fault, damagedFile] : damaged)
+        EXPECT_FALSE(LirePartition(damagedFile)) << fault;
+    EXPECT_TRUE(LirePartition(replaced(file, firstCell, cellOf(128))));
+    EXPECT_TRUE(LirePartition(chordList(50)));
 }
 
 TEST(OlderFormats, EachBeatEffectHasTheSameCodeBothWays)

@@ -212,6 +212,19 @@ TEST(ScoreFile, ShadesOutOfRangeAreMendedAndTheMusicKept)
     EXPECT_EQ(score.Note({}).Effets->Bend, (cEffet_Bend{TTypeBend::PreBendRelease, 300, {{60, 0, 3}, {60, 300, 0}}}));
 }
 
+TEST(ScoreFile, WhatNoWriterProducesIsTidiedSoThatSavingKeepsIt)
+{
+    const std::pair<const char*, std::string> cells[] = {
+        {"a fret on an empty string that holds a grace note",
+         oneBeat(bytes({0, 0, 0x40, 0x28, 0, 12, 0x10, 3, 6, 0, 1}))},
+    };
+    for (const auto& [oddity, cell] : cells) {
+        const auto score = LirePartition(File{.cells = cell}.whole());
+        ASSERT_TRUE(score) << oddity;
+        EXPECT_EQ(lostBySaving(*score), "") << oddity;
+    }
+}
+
 TEST(ScoreFile, TheDemoLoadsWithCompleteBars)
 {
     const auto folder = platform::toPath(QCoreApplication::applicationDirPath());
@@ -221,4 +234,15 @@ TEST(ScoreFile, TheDemoLoadsWithCompleteBars)
     for (const cPiste& track : demo.Pistes)
         for (int bar = 1; bar <= demo.NbMesures(); ++bar)
             EXPECT_TRUE(MemeLongueur(track.Cellules[bar].Longueur(), demo.Mesures[bar].Longueur())) << track.Nom << bar;
+}
+
+TEST(ScoreFile, EveryTruncationOfTheDemoIsRefusedOrReadSoundly)
+{
+    const auto folder = platform::toPath(QCoreApplication::applicationDirPath());
+    const std::string demo = platform::readFile(folder / "Demo.fw3").value();
+    for (std::size_t size = 0; size < demo.size(); ++size) {
+        if (const auto score = LirePartition(demo.substr(0, size))) {
+            ASSERT_EQ(brokenInvariant(*score) + lostBySaving(*score), "") << size;
+        }
+    }
 }
