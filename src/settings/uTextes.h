@@ -23,12 +23,13 @@ private:
     QHash<QString, qsizetype> sections;
 };
 
-/// The texts of one section, by position from 1. It lives no longer than the language it came from.
+/// The texts of one section, by position from 1; all empty for a section the patch lacks. It lives no longer than the
+/// language it came from.
 class cSection {
 public:
     cSection(const cPatch& patch, qsizetype debut) : patch(&patch), debut(debut) {}
 
-    QString operator[](int position) const { return patch->Valeur(debut + position); }
+    QString operator[](int position) const { return debut < 0 ? QString() : patch->Valeur(debut + position); }
 
 private:
     const cPatch* patch;

@@ -42,6 +42,9 @@ TEST(Patch, AMissingSectionEndsTheLookup)
     EXPECT_EQ(reading.Section("DLG_REPE_000")[1], "Again");
     reading.Section("GENE_000");
     EXPECT_EQ(reading.Section("DLG_REPE_000")[1], cLectureTextes(cTextes()).Section("DLG_REPE_000")[1]);
+    // Neither the patch nor English has it: no line of the patch's heading stands in for its texts.
+    for (int position = 1; position < 20; ++position)
+        EXPECT_EQ(reading.Section("NOWHERE_000")[position], "") << position;
 }
 
 TEST(Patch, EarlierCaptionsWinTheirAccelerators)
