@@ -7,7 +7,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeView>
+#include <fstream>
 
 namespace fs = std::filesystem;
 
@@ -89,6 +91,32 @@ TEST_F(Browser, TheScanFindsSubFoldersButFollowsNoLink)
         click(browser, "BT_ScannerSousRep");
         waitForTheList();
         EXPECT_EQ(column(0), "a.fw3, b.fw3");
+    });
+}
+
+TEST_F(Browser, AScanCanBeStoppedOrLeftHalfWay)
+{
+    // Enough folders that a scan takes many slices.
+    for (int album = 0; album < 3000; ++album) {
+        const fs::path folder = songs / ("album " + std::to_string(album));
+        fs::create_directory(folder);
+        std::ofstream(folder / "song.fw3") << album;
+    }
+
+    browse([&](QDialog& browser) {
+        const auto& scan = control<QToolButton>(browser, "BT_ScannerSousRep");
+        click(browser, "BT_ScannerSousRep");
+        EXPECT_EQ(scan.toolTip(), "Stop the scan");
+        EXPECT_FALSE(control(browser, "SystemTreeView1").isEnabled());
+
+        click(browser, "BT_ScannerSousRep");
+        EXPECT_EQ(scan.toolTip(), "Scan the sub-folders");
+        EXPECT_TRUE(control(browser, "SystemTreeView1").isEnabled());
+        EXPECT_EQ(label("Etat_Activite"), "");
+        EXPECT_LT(list().model()->rowCount(), 3000);
+
+        // The browser is closed in the middle of this one.
+        click(browser, "BT_ScannerSousRep");
     });
 }
 
