@@ -1,0 +1,78 @@
+#include "widgets/uIcones.h"
+
+#include <QApplication>
+#include <QHash>
+#include <QIconEngine>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+#include <QSvgRenderer>
+
+namespace {
+
+class cMoteurIcone : public QIconEngine {
+public:
+    explicit cMoteurIcone(QString chemin) : chemin(std::move(chemin)) {}
+
+    QIconEngine* clone() const override { return new cMoteurIcone(chemin); }
+    QString key() const override { return "fretwright.svg"; }
+
+    bool isNull() override { return !Rendu().isValid(); }
+
+    QSize actualSize(const QSize& taille, QIcon::Mode, QIcon::State) override
+    {
+        const QSize naturelle = Rendu().defaultSize();
+        return naturelle.isEmpty() ? taille : naturelle.scaled(taille, Qt::KeepAspectRatio);
+    }
+
+    QPixmap pixmap(const QSize& taille, QIcon::Mode mode, QIcon::State etat) override
+    {
+        const QSize voulue = actualSize(taille, mode, etat);
+        const QString cle = QString("%1x%2:%3").arg(voulue.width()).arg(voulue.height()).arg(int(mode));
+        if (const auto trouvee = images.constFind(cle); trouvee != images.cend())
+            return *trouvee;
+
+        QImage image(voulue, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        if (!voulue.isEmpty()) {
+            QPainter peintre(&image);
+            Rendu().render(&peintre, QRectF(QPointF(), voulue));
+        }
+        QPixmap dessin = QPixmap::fromImage(std::move(image));
+        // Greyed, raised or selected as the style draws any other picture.
+        if (mode != QIcon::Normal) {
+            const QStyleOption option;
+            dessin = QApplication::style()->generatedIconPixmap(mode, dessin, &option);
+        }
+        images.insert(cle, dessin);
+        return dessin;
+    }
+
+    void paint(QPainter* peintre, const QRect& rect, QIcon::Mode mode, QIcon::State etat) override
+    {
+        const qreal echelle = peintre->device()->devicePixelRatio();
+        QPixmap dessin = pixmap(rect.size() * echelle, mode, etat);
+        dessin.setDevicePixelRatio(echelle);
+        const QSize place = dessin.deviceIndependentSize().toSize();
+        peintre->drawPixmap(QRect(rect.center() - QPoint(place.width() / 2, place.height() / 2), place), dessin);
+    }
+
+private:
+    QSvgRenderer& Rendu()
+    {
+        if (!rendu)
+            rendu = std::make_unique<QSvgRenderer>(chemin);
+        return *rendu;
+    }
+
+    const QString chemin;
+    std::unique_ptr<QSvgRenderer> rendu;
+    QHash<QString, QPixmap> images;
+};
+
+} // namespace
+
+QIcon Icone(const QString& nom)
+{
+    return QIcon(new cMoteurIcone(":/icons/" + nom + ".svg"));
+}
