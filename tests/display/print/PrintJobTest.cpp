@@ -1,6 +1,7 @@
 #include "display/print/DlgApercu.h"
 #include "display/print/DlgImprimer.h"
 #include "display/print/uVuePage.h"
+#include "platform/Files.h"
 #include "settings/uConfig.h"
 #include "settings/uTextes.h"
 #include "support/Scores.h"
@@ -300,6 +301,32 @@ TEST_F(Printing, EveryPrintSettingChangesThePage)
     }
 }
 
+TEST_F(Printing, SettingsThatLeaveNoRoomStillPrintAndPreviewEveryPage)
+{
+    score = everyEffect();
+    score.DiagrammesEnTete.assign(MaxDiagrammesEnTete, score.DiagrammesEnTete[0]);
+    const TZoneImpression hostile[] = {
+        {.MargeGaucheLignes = 999, .MargeDroiteLignes = 999, .MargeHautePart = 999, .MargeBassePart = 999},
+        {.FullPage = false, .Largeur_Prt = 0, .Hauteur_Prt = 0},
+        {.FullPage = false, .Largeur_Prt = 999, .Hauteur_Prt = 999, .Center_Prt = false},
+        {.FontTitle_Prt = {.Size = 512},
+         .FontNotes_Prt = {.Size = 512},
+         .GlobalProportions_Prt = 40,
+         .ChordSize_Prt = 40,
+         .EspTexte_Prt = 40,
+         .Esp_Titre_Auteur_Prt = 40},
+        {.FontNotes_Prt = {.Size = 1}, .GlobalProportions_Prt = -40, .EspPortees_Prt = -40, .CoefEspAff_Prt = 0},
+    };
+    for (const TZoneImpression& settings : hostile) {
+        config.ParamImp = settings;
+        const cPagination layout = context.MettreEnPage();
+        EXPECT_EQ(print().size(), static_cast<std::size_t>(layout.NbPages()));
+        for (const int page : {1, layout.NbPages()})
+            EXPECT_FALSE(ImageDePage(context, layout, page, {300, 420}).isNull());
+        EXPECT_EQ(config.ParamImp, settings);
+    }
+}
+
 TEST_F(Printing, PlainTextRunsOverAsManyPagesAsItNeeds)
 {
     QString text;
@@ -368,6 +395,14 @@ TEST_F(Printing, TheFirstPreviewFitsTheWidthAndLaterOnesKeepTheZoom)
     printer.Appareil().setPageOrientation(QPageLayout::Landscape);
     preview(
         [](QDialog& dialog) { EXPECT_EQ(control<cVuePage>(dialog, "ScrollBox1").Image().size(), QSize(2160, 1504)); });
+}
+
+TEST_F(Printing, ThePreviewComesBackWhereItWasLeft)
+{
+    preview([](QDialog& dialog) { dialog.resize(700, 520); });
+    const auto settings = platform::readFile(std::filesystem::path(folder.filePath("Frwt300.ini").toStdString()));
+    EXPECT_THAT(settings.value_or(""), HasSubstr("[Print_Preview]"));
+    preview([](QDialog& dialog) { EXPECT_EQ(dialog.size(), QSize(700, 520)); });
 }
 
 TEST_F(Printing, ThePageFollowsTheHandAndTheKeys)
