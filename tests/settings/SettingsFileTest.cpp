@@ -34,6 +34,56 @@ TEST_F(SettingsFile, MissingOrSenselessValuesTakeTheirDefaults)
                      "[ChordsLib]\nTotal=-4") == defaults);
 }
 
+TEST_F(SettingsFile, AFirstRunWritesTheDefaultsOfTheTables)
+{
+    ASSERT_TRUE(SauverConfig(ChargerConfig(folder.path())));
+    const auto file = platform::IniFile::fromText(folder.read("Frwt300.ini"));
+    const std::tuple<const char*, const char*, const char*> keys[] = {
+        {"General", "Version", "300"},
+        {"Config", "PatcheLangue", ""},
+        {"Config", "BrushDuration", "4"},
+        {"Config", "NbColASCII", "80"},
+        {"Config", "NbTirets", "3"},
+        {"Config", "SignImpNum", "3"},
+        {"Config", "SignImpDen", "2"},
+        {"Config", "JouerPendantSaisie", "1"},
+        {"Config", "Metronome", "0"},
+        {"Config", "StartingMusic", "1"},
+        {"Config", "TypeScrolling", "1"},
+        {"Config", "MetronomeVolume", "16"},
+        {"Config", "UseRMTF", "1"},
+        {"Config", "PremMidiSetup", "1"},
+        {"Config", "FWOnlinePeriod", "3"},
+        {"Config", "FWOnlineAuto", "0"},
+        {"Config", "DateLastFWOnline", "20001004"},
+        {"Config", "DiagSimpleMoyenTout", "1"},
+        {"Config", "Def_Info_NbLNotice", "0"},
+        {"ParamEcran", "MargeGaucheLignes", "15"},
+        {"ParamEcran_US2", "MargeDroiteLignes", "38"},
+        {"ParamEcran", "EspPortees", "102"},
+        {"ParamEcran", "ColLines", "8421504"},
+        {"ParamEcran_US3", "ColLines", "0"},
+        {"ParamEcran", "ColBadBar", "255"},
+        {"ParamEcran", "CoefPImp", "15"},
+        {"ParamEcran", "TypeDiag", "3"},
+        {"ParamEcran_US1", "FontNum_Name", "Small Fonts"},
+        {"ParamEcran", "FontNum_Size", "7"},
+        {"ParamEcran", "FontNum_Col", "255"},
+        {"ParamEcran", "FontRenv_Italic", "1"},
+        {"ParamImp", "BlackBlocks", "0"},
+        {"ParamImp", "MargeHautePart", "15"},
+        {"ParamImp_US2", "MargeBassePart", "10"},
+        {"ParamImp", "Largeur_Prt", "100"},
+        {"ParamImp", "CoefEspAff_Prt", "5"},
+        {"ParamImp_US1", "FontTitle_Prt_Size", "20"},
+        {"ParamImp", "FontAccDiag_Prt_Bold", "0"},
+        {"ChordsLib", "Total", "0"},
+    };
+    for (const auto& [section, key, value] : keys)
+        EXPECT_EQ(file.readString(section, key, "missing"), value) << section << ' ' << key;
+    EXPECT_EQ(file.readString("ParamImp_US1", "BlackBlocks", "missing"), "missing");
+}
+
 TEST_F(SettingsFile, ReadsAFileWrittenByHand)
 {
     folder.write("Français.fwl");
