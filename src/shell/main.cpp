@@ -27,7 +27,8 @@ int main(int argc, char** argv)
     QTimer::singleShot(0, &fenetre, [&] {
         PremiereActivation(fenetre, fichier);
         splash.Pret = true;
-        ApresPremierAffichage(fenetre, [&] { AccueillirUtilisateur(fenetre); });
     });
+    // The questions of the first start would open behind the splash, which stays on top.
+    QObject::connect(&splash, &TFSplash::Disparu, &fenetre, [&] { AccueillirUtilisateur(fenetre); });
     return QApplication::exec();
 }

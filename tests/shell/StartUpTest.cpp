@@ -57,12 +57,17 @@ TEST_F(FirstStart, WithoutAnyPatchTheProgramSaysSoAndEnds)
 TEST_F(FirstStart, TheSplashStaysFourSecondsAndUntilTheWindowIsReady)
 {
     TFSplash splash;
+    int gone = 0;
+    QObject::connect(&splash, &TFSplash::Disparu, [&] { ++gone; });
     splash.show();
     splash.Top(5s);
     splash.Pret = true;
     splash.Top(3s);
     EXPECT_TRUE(splash.isVisible());
+    EXPECT_EQ(gone, 0);
 
     splash.Top(5s);
+    splash.Top(6s);
     EXPECT_FALSE(splash.isVisible());
+    EXPECT_EQ(gone, 1) << "the questions of the first start wait for the splash to go, once";
 }

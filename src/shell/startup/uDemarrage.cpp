@@ -9,36 +9,8 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QTimer>
 
 namespace fs = std::filesystem;
-
-namespace {
-
-/// Runs its work once, after the first paint of the widget that it watches.
-class cGuetteurPremierAffichage : public QObject {
-public:
-    cGuetteurPremierAffichage(QWidget& vue, std::function<void()> travail) : QObject(&vue), travail(std::move(travail))
-    {
-        vue.installEventFilter(this);
-    }
-
-    bool eventFilter(QObject* objet, QEvent* evenement) override
-    {
-        if (evenement->type() == QEvent::Paint && travail) {
-            objet->removeEventFilter(this);
-            // Queued, so that the painted picture reaches the screen first.
-            QTimer::singleShot(0, objet, std::exchange(travail, nullptr));
-            deleteLater();
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> travail;
-};
-
-} // namespace
 
 void HabillerApplication()
 {
@@ -90,11 +62,6 @@ void PremiereActivation(TMainForm& fenetre, const fs::path& fichier)
     fs::current_path(fenetre.Configuration.RepertoireCourant, erreur);
     if (erreur)
         fs::current_path(fenetre.Configuration.RepertoireProg, erreur);
-}
-
-void ApresPremierAffichage(QWidget& fenetre, std::function<void()> travail)
-{
-    new cGuetteurPremierAffichage(fenetre, std::move(travail));
 }
 
 void AccueillirUtilisateur(TMainForm& fenetre)

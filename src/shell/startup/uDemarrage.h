@@ -3,10 +3,8 @@
 // The steps from the start of the program to a window ready for work.
 
 #include <filesystem>
-#include <functional>
 #include <span>
 
-class QWidget;
 class cTextes;
 class TMainForm;
 struct cConfig;
@@ -23,9 +21,6 @@ std::filesystem::path FichierDemande(std::span<const char* const> arguments);
 /// Once the window is shown: opens that score and goes to the remembered folder.
 void PremiereActivation(TMainForm& fenetre, const std::filesystem::path& fichier);
 
-/// The port set-up of the very first start, the update check, and the synthesiser made ready.
+/// Once the splash has gone: the port set-up of the very first start, the update check, and the synthesiser made
+/// ready. Loading its sounds takes every processor for a moment, so it waits until the score is on screen.
 void AccueillirUtilisateur(TMainForm& fenetre);
-
-/// Runs the work once the window has been painted for the first time, so that what loads meanwhile (the sounds of the
-/// synthesiser on all processors) does not hold up the first sight of the score.
-void ApresPremierAffichage(QWidget& fenetre, std::function<void()> travail);

@@ -37,7 +37,10 @@ void TFSplash::Top(std::chrono::milliseconds ecoule)
 {
     if (!Pret || ecoule <= 4s)
         return;
-    hide();
+    if (isVisible()) {
+        hide();
+        emit Disparu();
+    }
     if (Wave1 && Wave1->playing())
         return;
     Wave1.reset();

@@ -12,6 +12,8 @@ struct cConfig;
 /// The picture shown at start. It never takes the keyboard, stays four seconds and until the main window is ready,
 /// and lets its sound finish.
 class TFSplash : public QWidget {
+    Q_OBJECT
+
 public:
     TFSplash();
 
@@ -22,6 +24,10 @@ public:
 
     /// What its timer does, that long after the start.
     void Top(std::chrono::milliseconds ecoule);
+
+signals:
+    /// Once, when it leaves the screen: a window that opens from now on is not hidden behind it.
+    void Disparu();
 
 private:
     void paintEvent(QPaintEvent* evenement) override;
