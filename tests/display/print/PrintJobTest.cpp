@@ -155,6 +155,30 @@ TEST_F(Printing, ARangeGivesExactlyThosePagesOfTheCompletePrint)
     EXPECT_EQ(config.ParamImp, TZoneImpression{});
 }
 
+TEST_F(Printing, FretNumbersStandWhereTheWorkedExampleSaysOnTheSheet)
+{
+    // Quarters are 6 mm apart; bar 1 starts its beats 5 mm in, and 3.5 mm more for its time signature, and bar 2
+    // after 2 mm of its predecessor's right margin and 2 mm of its own left one. The staff hangs from 15 + 55 - 8 mm.
+    score = scoreOf("5/1 6/1 7/1 8/1 | 9/1 0/1 2/1 3/1");
+    print();
+    const QPointF corner = printer.Appareil().pageLayout().paintRect(QPageLayout::Millimeter).topLeft();
+    const QByteArray boxes = run("pdftotext", {"-bbox", pdf, "-"});
+    const QRegularExpression word(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">(\d)</word>)re");
+    std::map<QString, QPointF> centres; // in millimetres from the corner of the printable part
+    for (const auto& found : word.globalMatch(QString::fromUtf8(boxes))) {
+        const auto at = [&](int group) { return found.captured(group).toDouble() * MmParPoint; };
+        centres.emplace(found.captured(5), QPointF((at(1) + at(3)) / 2, (at(2) + at(4)) / 2) - corner);
+    }
+    const std::pair<const char*, double> frets[] = {{"5", 18.5}, {"6", 24.5}, {"7", 30.5}, {"8", 36.5},
+                                                    {"9", 51.5}, {"0", 57.5}, {"2", 63.5}, {"3", 69.5}};
+    for (const auto& [fret, x] : frets) {
+        ASSERT_TRUE(centres.contains(fret)) << fret;
+        EXPECT_NEAR(centres[fret].x(), x, 0.15) << fret;
+        EXPECT_NEAR(centres[fret].y(), 62, 0.5) << fret;
+    }
+}
+
 TEST_F(Printing, AJobThatCannotRunIsReported)
 {
     user.expectMessage("last page is page 4");
