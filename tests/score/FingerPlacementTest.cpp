@@ -171,15 +171,26 @@ std::vector<std::multiset<int>> soundOf(cPiste track, bool tied, int semitones =
 
 TEST(FingerPlacement, ChoosesWhatThePlainEnumerationChooses)
 {
-    std::mt19937 random(1);
-    for (int round = 0; round < 18; ++round) {
-        cPartition score = randomTrack(random, round % 3 == 0 ? Banjo : TReglagesPiste{}, false);
+    const auto expectSameChoice = [](cPartition score, int semitones) {
         cPartition expected = score;
-        const int semitones = static_cast<int>(random() % 21) - 12;
         transposeByPlainEnumeration(expected.Pistes[1], semitones);
         Transposer(score, semitones);
-        ASSERT_EQ(notationOf(score), notationOf(expected)) << "round " << round;
+        return notationOf(score) == notationOf(expected);
+    };
+    std::mt19937 random(1);
+    for (int round = 0; round < 18; ++round) {
+        const cPartition score = randomTrack(random, round % 3 == 0 ? Banjo : TReglagesPiste{}, false);
+        ASSERT_TRUE(expectSameChoice(score, static_cast<int>(random() % 21) - 12)) << "round " << round;
     }
+
+    // The start of what the benchmark places: six-note eighths, every string taken.
+    std::string eighths;
+    for (int beat = 1; beat <= 8 * 12; ++beat) {
+        for (int string = 1; const int fret : {0, 0, 1, 2, 2, 0})
+            eighths += std::to_string(fret + beat * 5 % 13) + "/" + std::to_string(string++) + "+";
+        eighths += beat % 8 == 0 ? ":8|" : ":8 ";
+    }
+    EXPECT_TRUE(expectSameChoice(scoreOf(eighths), 0));
 }
 
 TEST(FingerPlacement, KeepsEveryStruckPitchAndNeverTiesToAnotherOne)

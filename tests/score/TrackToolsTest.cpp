@@ -68,14 +68,16 @@ TEST(BarLengthCheck, FindsTheFirstWrongBarAndAcceptsSeptupletsAndEmptyBars)
     EXPECT_EQ(PremiereMesureFausse(score), (TPositionCurseur{.NumPiste = 2, .NumMesure = 3}));
 }
 
-TEST(CompletingBars, FillsWithPlainRestsAndShortensByRestsOnly)
+TEST(CompletingBars, FillsWithRestsAndShortensByRestsOnly)
 {
     const std::pair<std::string_view, std::string_view> cases[] = {
         {"0/1", "0/1 r:2 r"},
         {"r:8 | _", "r:1 | r:1"},
         {"0/1:1 0/1 r _", "0/1:1 0/1"},
         {"0/1:2 r r", "0/1:2 r r"},
-        {"0/1:2. 0/1:4(3)", "0/1:2. 0/1:4(3) r:16 r:64"},
+        // Plain rests would leave it a third of a sixteenth short.
+        {"0/1:2. 0/1:4(3)", "0/1:2. 0/1:4(3) r:8(3)"},
+        {"0/1:4(5) 0/1:4(5) r:8", "0/1:4(5) 0/1:4(5) r:2.(5)"},
         {Septuplets, Septuplets},
     };
     for (const auto& [before, after] : cases) {

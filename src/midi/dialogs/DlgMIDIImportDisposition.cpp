@@ -147,6 +147,7 @@ QWidget* TFMIDIImport::CreerImportRapide()
 {
     auto* detail = Etiquette("RzLabel_QuickImpDetail", section[DetailRapide] + " " + section[SuiteDetailRapide]);
     detail->setWordWrap(true);
+    detail->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     CB_TwoChannels = Creer<QCheckBox>("CB_TwoChannels", section[TexteDeuxCanaux]);
     VT_QuickImport = Bouton("VT_QuickImport", section[BoutonRapide]);
     VT_QuickImport->setIcon(Icone("Fichier_Import_MIDI"));

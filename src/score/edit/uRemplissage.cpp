@@ -186,18 +186,31 @@ void AjouterSilence(cMesurePiste& cellule, int nbCordes, const TRythme& valeur)
         cellule.Accords.Ajouter(cAccord::Silence(nbCordes, valeur));
 }
 
-/// Plain rests cannot end a bar whose music stops inside a tuplet.
-void CompleterExactement(cMesurePiste& cellule, const TSignature& signature)
+/// Plain rests, the longest first, for as long as they fit.
+void CompleterSimplement(cMesurePiste& cellule, const TSignature& signature)
 {
-    CompleterMesure(cellule, signature);
-    if (MemeLongueur(cellule.Longueur(), signature.Longueur()))
+    TListe<cAccord>& accords = cellule.Accords;
+    if (MemeLongueur(cellule.Longueur(), signature.Longueur()) && !accords.Dernier().EstVide())
         return;
-    while (cellule.NbAccords() > 1 && cellule.Accords.Dernier().EstSilence() && !ADesAnnexes(cellule.Accords.Dernier()))
-        cellule.Accords.Supprimer(cellule.NbAccords());
-    const double manque = signature.Longueur() - cellule.Longueur();
-    if (manque >= Grain)
-        for (const TRythme& valeur : Decouper(manque, cellule.Accords.Dernier().Triolet))
-            AjouterSilence(cellule, cellule.Accords.Dernier().Notes.Nombre(), valeur);
+    double longueur = cellule.Longueur();
+    const auto depasse = [&](double ajout) {
+        return std::is_gt(ComparerLongueurs(longueur + ajout, signature.Longueur()));
+    };
+
+    // A rest that carries a text, a diagram or a mix change stays when the bar has room for it.
+    const int nbCordes = accords.Premier().Notes.Nombre();
+    while (!accords.EstVide() && !accords.Dernier().EstNormal() && (!ADesAnnexes(accords.Dernier()) || depasse(0))) {
+        longueur -= accords.Dernier().Longueur();
+        accords.Supprimer(accords.Nombre());
+    }
+    if (!accords.EstVide() && accords.Dernier().EstVide())
+        accords.Dernier().DevenirSilence();
+
+    for (const TDuree duree : Durees)
+        for (const TRythme valeur{duree}; !depasse(valeur.Longueur()); longueur += valeur.Longueur())
+            AjouterSilence(cellule, nbCordes, valeur);
+    if (accords.EstVide())
+        accords.Ajouter(cAccord(nbCordes));
 }
 
 } // namespace
@@ -224,31 +237,19 @@ void InstallerCellules(cPartition& partition, int numPiste, TListe<cMesurePiste>
     while (piste.Cellules.Nombre() < partition.NbMesures())
         piste.Cellules.Ajouter({{1, cAccord(piste.NbCordes)}});
     for (int numero = std::max(1, nbRemplies); numero <= partition.NbMesures(); ++numero)
-        CompleterExactement(piste.Cellules[numero], partition.Mesures[numero]);
+        CompleterMesure(piste.Cellules[numero], partition.Mesures[numero]);
 }
 
+// Plain rests cannot end a bar whose music stops inside a tuplet.
 void CompleterMesure(cMesurePiste& cellule, const TSignature& signature)
 {
-    TListe<cAccord>& accords = cellule.Accords;
-    if (MemeLongueur(cellule.Longueur(), signature.Longueur()) && !accords.Dernier().EstVide())
+    CompleterSimplement(cellule, signature);
+    if (MemeLongueur(cellule.Longueur(), signature.Longueur()))
         return;
-    double longueur = cellule.Longueur();
-    const auto depasse = [&](double ajout) {
-        return std::is_gt(ComparerLongueurs(longueur + ajout, signature.Longueur()));
-    };
-
-    // A rest that carries a text, a diagram or a mix change stays when the bar has room for it.
-    const int nbCordes = accords.Premier().Notes.Nombre();
-    while (!accords.EstVide() && !accords.Dernier().EstNormal() && (!ADesAnnexes(accords.Dernier()) || depasse(0))) {
-        longueur -= accords.Dernier().Longueur();
-        accords.Supprimer(accords.Nombre());
-    }
-    if (!accords.EstVide() && accords.Dernier().EstVide())
-        accords.Dernier().DevenirSilence();
-
-    for (const TDuree duree : Durees)
-        for (const TRythme valeur{duree}; !depasse(valeur.Longueur()); longueur += valeur.Longueur())
-            AjouterSilence(cellule, nbCordes, valeur);
-    if (accords.EstVide())
-        accords.Ajouter(cAccord(nbCordes));
+    while (cellule.NbAccords() > 1 && cellule.Accords.Dernier().EstSilence() && !ADesAnnexes(cellule.Accords.Dernier()))
+        cellule.Accords.Supprimer(cellule.NbAccords());
+    const double manque = signature.Longueur() - cellule.Longueur();
+    if (manque >= Grain)
+        for (const TRythme& valeur : Decouper(manque, cellule.Accords.Dernier().Triolet))
+            AjouterSilence(cellule, cellule.Accords.Dernier().Notes.Nombre(), valeur);
 }

@@ -27,5 +27,6 @@ TRemplissage RemplirMesures(const TListe<cMesure>& mesures, std::vector<TAccordA
 /// Makes the cells the track's music: adds the bars they need, and fills up the end of the track with rests.
 void InstallerCellules(cPartition& partition, int numPiste, TListe<cMesurePiste> cellules);
 
-/// Replaces the rests that end a cell of the wrong length by the plain rests that fill the bar.
+/// Replaces the rests that end a cell of the wrong length by rests that fill the bar: plain ones, and those of a
+/// tuplet where the music stops inside one.
 void CompleterMesure(cMesurePiste& cellule, const TSignature& signature);

@@ -103,8 +103,11 @@ void OutilDeplacerNote(TMainForm& fenetre, TSens sens)
 
 void OuvrirImportMIDI(TMainForm& fenetre)
 {
-    if (const auto* ouverte = fenetre.findChild<TFMIDIImport*>(); ouverte && ouverte->isVisible())
+    if (auto* ouverte = fenetre.findChild<TFMIDIImport*>(); ouverte && ouverte->isVisible()) {
+        ouverte->raise();
+        ouverte->activateWindow();
         return;
+    }
     auto import = std::make_unique<TFMIDIImport>(&fenetre, fenetre.Textes,
                                                  THoteImport{fenetre.PartitionCourante, fenetre.Midi(),
                                                              fenetre.Configuration.Informations,

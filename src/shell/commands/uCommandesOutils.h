@@ -15,5 +15,5 @@ void OutilCompleter(TMainForm& fenetre);
 void VerifierDureeMesures(TMainForm& fenetre);
 void OutilDeplacerNote(TMainForm& fenetre, TSens sens);
 
-/// Asks for a file and shows the import window, unless it is there already.
+/// Asks for a file and shows the import window; one already open only comes to the front.
 void OuvrirImportMIDI(TMainForm& fenetre);
