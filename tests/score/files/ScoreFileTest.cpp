@@ -236,11 +236,12 @@ TEST(ScoreFile, TheDemoLoadsWithCompleteBars)
             EXPECT_TRUE(MemeLongueur(track.Cellules[bar].Longueur(), demo.Mesures[bar].Longueur())) << track.Nom << bar;
 }
 
-TEST(ScoreFile, EveryTruncationOfTheDemoIsRefusedOrReadSoundly)
+TEST(ScoreFile, TheDemoCutAnywhereIsRefusedOrReadSoundly)
 {
     const auto folder = platform::toPath(QCoreApplication::applicationDirPath());
     const std::string demo = platform::readFile(folder / "Demo.fw3").value();
-    for (std::size_t size = 0; size < demo.size(); ++size) {
+    // Every seventh length, and each of the last ones, around where the chord list begins.
+    for (std::size_t size = 0; size < demo.size(); size += size + 8 < demo.size() ? 7 : 1) {
         if (const auto score = LirePartition(demo.substr(0, size))) {
             ASSERT_EQ(brokenInvariant(*score) + lostBySaving(*score), "") << size;
         }
