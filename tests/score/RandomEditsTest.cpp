@@ -1,3 +1,4 @@
+#include "score/edit/uPlacementDoigts.h"
 #include "support/Scores.h"
 #include "support/Storage.h"
 
@@ -20,10 +21,7 @@ public:
         case 2: decorate(); break;
         case 3:
         case 4:
-        case 5:
-            score.Deplacer(upTo(1) ? TCible::Accord : any(TCible::Corde),
-                           upTo(1) ? TSens::Suivant : any(TSens::Dernier));
-            break;
+        case 5: move(); break;
         default: write();
         }
     }
@@ -53,6 +51,17 @@ private:
         edits.begin()[upTo(static_cast<int>(edits.size()) - 1)]();
     }
 
+    void move()
+    {
+        if (upTo(9) > 0)
+            return score.Deplacer(upTo(1) ? TCible::Accord : any(TCible::Corde),
+                                  upTo(1) ? TSens::Suivant : any(TSens::Dernier));
+        // The multitrack view passes over the tracks it hides.
+        if (upTo(1) == 0)
+            score.Pistes[1 + upTo(score.NbPistes() - 1)].Visible ^= true;
+        score.Deplacer(TCible::Piste, any(TSens::Dernier), TParcours::PistesAffichees);
+    }
+
     void write()
     {
         constexpr void (cPartition::*plain[])() = {
@@ -62,6 +71,8 @@ private:
         const TCibleDuree target = any(TCibleDuree::Note);
         if (upTo(2) == 0)
             return score.SaisirFrette(upTo(9), dynamic());
+        if (upTo(5) == 0)
+            return upTo(1) ? score.SaisirFrette(upTo(MaxFrette), dynamic(), true) : score.DefinirFrette(upTo(99));
         if (upTo(1) == 0)
             return (score.*plain[upTo(std::size(plain) - 1)])();
         oneOf({[&] { score.ChangerDuree(target, Durees[upTo(6)]); }, [&] { score.BasculerPointe(target); },
@@ -110,6 +121,7 @@ private:
             },
             [&] { score.SupprimerPisteCourante(); },
             [&] { score.ProprietesPiste(score.Curseur().NumPiste, track()); },
+            [&] { Reaccorder(score, score.Curseur().NumPiste, track()); },
         });
     }
 
