@@ -129,6 +129,7 @@ TEST_F(Preferences, FontsAndColoursComeFromTheirDialogs)
 
     EXPECT_EQ(config.ParamEcran,
               (TParamEcran{.FontNum = {"Small Fonts", 14, false, false, CouleurBleue}, .ColBackG = CouleurJaune}));
+    EXPECT_EQ(afterRestart().ParamEcran, config.ParamEcran);
 
     onPage("Printing", [this](QDialog& dialog) {
         user.expect("FontTitle_Prt", [](QDialog& fonts) {
@@ -154,6 +155,7 @@ TEST_F(Preferences, APresetIsSavedAtOnceAndLeavesBlackBlocksAlone)
         "BT_Annuler");
     const TZoneImpression saved{.FullPage = false, .Largeur_Prt = 100, .Hauteur_Prt = 80};
     EXPECT_EQ(config.ParamImp_US[2], saved);
+    EXPECT_EQ(afterRestart().ParamImp_US[2], saved);
     EXPECT_EQ(config.ParamImp, TZoneImpression{});
 
     onPage("Printing", [](QDialog& dialog) {
