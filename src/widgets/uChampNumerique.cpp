@@ -53,7 +53,8 @@ QToolButton* cBoutonsRepetition::CreerBouton(const char* nom, const char* icone,
         pasRepetition = sens;
         minuterie.start(PremierDelai);
     });
-    connect(bouton, &QToolButton::released, &minuterie, &QTimer::stop);
+    // A button only says that it was released when that happens over it; the repeat stops wherever it happens.
+    bouton->installEventFilter(this);
     connect(bouton, &QToolButton::clicked, this, [this, sens] { emit Clic(sens); });
     return bouton;
 }
@@ -71,6 +72,8 @@ void cBoutonsRepetition::Top()
 
 bool cBoutonsRepetition::eventFilter(QObject*, QEvent* evenement)
 {
+    if (evenement->type() == QEvent::MouseButtonRelease)
+        minuterie.stop();
     const int sens = evenement->type() == QEvent::KeyPress ? SensDeLaTouche(*static_cast<QKeyEvent*>(evenement)) : 0;
     if (sens != 0)
         emit Clic(sens);
