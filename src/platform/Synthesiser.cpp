@@ -99,17 +99,19 @@ bool Synthesiser::mix(std::span<float> samples)
         done = frame;
     };
 
-    // The buffer stands for the time that has just passed: each message keeps its place in it, and so its rhythm.
-    const TimePoint end = std::chrono::steady_clock::now();
-    for (const Arrival& arrival : playing) {
-        const double age = std::chrono::duration<double>(end - arrival.time).count() * SoundCard::framesPerSecond;
-        renderUpTo(static_cast<int>(std::max(0.0, frames - age)));
-        apply(fluid, arrival.message);
+    for (const Arrival& arrival : playing)
+        timeline.arrive(arrival.time, arrival.message);
+    for (const SoundTimeline::Placed& placed : timeline.take(std::chrono::steady_clock::now(), frames)) {
+        renderUpTo(placed.frame);
+        apply(fluid, placed.message);
     }
     renderUpTo(frames);
 
     std::ranges::transform(samples, rendered, samples.begin(), std::plus{});
-    return fluid_synth_get_active_voice_count(fluid) > 0;
+    if (fluid_synth_get_active_voice_count(fluid) > 0)
+        return true;
+    timeline.silent();
+    return timeline.pending();
 }
 
 } // namespace platform

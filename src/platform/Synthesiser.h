@@ -2,6 +2,7 @@
 
 #include "platform/MidiSystem.h"
 #include "platform/SoundCard.h"
+#include "platform/SoundTimeline.h"
 
 #include <future>
 
@@ -36,6 +37,7 @@ private:
 
     // The audio thread's own.
     std::vector<Arrival> playing;
+    SoundTimeline timeline{SoundCard::framesPerSecond};
     std::vector<float> rendered;
 };
 

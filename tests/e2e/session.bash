@@ -33,7 +33,8 @@ eventually() {
 title() { xdotool getactivewindow getwindowname 2>/dev/null || true; }
 active() { [[ $(title) == "$1" ]]; }
 ended() { ! kill -0 "$editor" 2>/dev/null; }
-setting() { tr -d '\r' <"$settings" | grep -aqxF "$1" || fail "the settings lack $1"; }
+# Without -q grep reads to the end: quitting early would break tr's pipe, which pipefail counts as a failure.
+setting() { tr -d '\r' <"$settings" | grep -axF "$1" >/dev/null || fail "the settings lack $1"; }
 
 # Waits for the window of that title to have the keyboard, and presses keys in it.
 press() {
