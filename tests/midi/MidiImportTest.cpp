@@ -159,6 +159,17 @@ TEST(MidiImport, ChoosesEachTracksInstrumentByItsNameAndLeavesOutSilentOnes)
     }
 }
 
+TEST(MidiImport, TakesTheDrumChannelOfAFileForDrumsWhateverItsName)
+{
+    const cPartition score =
+        quickImport(midiFile(0, {{0, 0x99, 36, 95, 0, 0x90, 64, 95, 0, 0xB9, 7, 64, 48, 0x89, 36, 0, 0, 0x80, 64, 0}}));
+    EXPECT_EQ(namesOf(score.Pistes), "Track 10;Track 1;");
+    EXPECT_TRUE(score.Pistes[1].Batterie);
+    EXPECT_EQ(notationOf(score, 1), "36/1 r:2 r");
+    EXPECT_FALSE(score.Pistes[2].Batterie);
+    EXPECT_EQ(notationOf(score, 2), "0/1 r:2 r");
+}
+
 TEST(MidiImport, MergesTheChosenEntriesOntoTheCurrentTrackUnderItsCapo)
 {
     cPartition score = scoreOf("1/1 | 2/1");

@@ -26,8 +26,17 @@ bool ADesNotes(const std::vector<TimedMidiMessage>& evenements)
     return std::ranges::any_of(evenements, EstUneAttaque);
 }
 
+/// General MIDI keeps channel 10 for the drums, whatever the track is called.
+bool JoueSurBatterie(const std::vector<TimedMidiMessage>& evenements)
+{
+    return ADesNotes(evenements) && std::ranges::all_of(evenements, [](const TimedMidiMessage& evenement) {
+               return !EstUneAttaque(evenement) || evenement.message.channel() == CanalBatterie;
+           });
+}
+
 /// The instrument that a track's name suggests: a "Bass Drum" is a bass, since the bass is tried before the drums.
-TReglagesPiste ReglagesSelonNom(std::string nom)
+/// A name that suggests none leaves the choice to the channel the notes are played on.
+TReglagesPiste ReglagesSelonNom(std::string nom, bool surBatterie)
 {
     nom.resize(std::min(nom.size(), MaxNomPiste));
     std::string majuscules = nom;
@@ -39,7 +48,7 @@ TReglagesPiste ReglagesSelonNom(std::string nom)
         return {.Nom = nom, .NbCordes = 5, .Accordage = {{62, 59, 55, 50, 67, -1, -1}}};
     if (contient("BASS"))
         return {.Nom = nom, .NbCordes = 4, .Accordage = {{43, 38, 33, 28, -1, -1, -1}}, .Couleur = CouleurJaune};
-    if (contient("DRUM") || contient("PERCU") || contient("BATT"))
+    if (contient("DRUM") || contient("PERCU") || contient("BATT") || surBatterie)
         return TReglagesPiste::Percussions(nom);
     return {.Nom = nom};
 }
@@ -202,7 +211,8 @@ TImporte cImportMIDI::ImportRapide(cPartition& partition, const cInformations& p
             if (progression)
                 progression((static_cast<double>(rang) + part) / static_cast<double>(choisies.size()));
         };
-        if (!AjouterPisteImportee(nouvelle, rang == 0, ReglagesSelonNom(entree.Nom), options.DeuxCanaux) ||
+        if (!AjouterPisteImportee(nouvelle, rang == 0, ReglagesSelonNom(entree.Nom, JoueSurBatterie(entree.Evenements)),
+                                  options.DeuxCanaux) ||
             ConvertirPiste(nouvelle, nouvelle.NbPistes(), entree.Evenements, options, avancer) == TImporte::Debut)
             importe = TImporte::Debut;
     }
