@@ -383,6 +383,22 @@ TEST_F(Printing, TheDialogMakesARangeOfWhateverIsTyped)
     EXPECT_EQ(DemanderPages(nullptr, texts, printer), TPlagePages{});
 }
 
+TEST_F(Printing, TheSetUpChosenFromThePrintDialogNamesItsFileAndIsPrintedTo)
+{
+    user.expect("TFImprimer", [this](QDialog& dialog) {
+        EXPECT_EQ(control<QLabel>(dialog, "LabelImp").text(), "PDF file");
+        user.expect("PrinterSetupDialog1", [this](QDialog& setUp) {
+            printer.Appareil().setOutputFileName(pdf);
+            setUp.QDialog::done(QDialog::Accepted);
+        });
+        click(dialog, "BT_Configurer");
+        EXPECT_EQ(control<QLabel>(dialog, "LabelImp").text(), "out.pdf");
+        click(dialog, "BT_OK");
+    });
+    Imprimer(nullptr, context);
+    EXPECT_EQ(pagesOfFile().size(), 4U);
+}
+
 TEST_F(Printing, ThePreviewStaysOnAPageThatExists)
 {
     const auto shrink = [this](QWidget*) {
