@@ -71,3 +71,14 @@ TEST_F(FirstStart, TheSplashStaysFourSecondsAndUntilTheWindowIsReady)
     EXPECT_FALSE(splash.isVisible());
     EXPECT_EQ(gone, 1) << "the questions of the first start wait for the splash to go, once";
 }
+
+TEST_F(FirstStart, TheSplashStepsAsideForAMessageOfTheStart)
+{
+    TFSplash splash;
+    splash.show();
+    QDialog message;
+    message.setModal(true);
+    message.show();
+    splash.Top(1s);
+    EXPECT_FALSE(splash.isVisible());
+}

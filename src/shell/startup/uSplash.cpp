@@ -3,6 +3,7 @@
 #include "settings/uConfig.h"
 #include "widgets/uIcones.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QPainter>
 #include <QResource>
@@ -35,12 +36,14 @@ void TFSplash::JouerSon(const cConfig& configuration)
 
 void TFSplash::Top(std::chrono::milliseconds ecoule)
 {
+    // It stays on top: a message of the start, such as a score that cannot be found, would open behind it.
+    if (QApplication::activeModalWidget())
+        hide();
     if (!Pret || ecoule <= 4s)
         return;
-    if (isVisible()) {
-        hide();
+    hide();
+    if (!std::exchange(disparu, true))
         emit Disparu();
-    }
     if (Wave1 && Wave1->playing())
         return;
     Wave1.reset();

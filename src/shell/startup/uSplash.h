@@ -10,7 +10,7 @@
 struct cConfig;
 
 /// The picture shown at start. It never takes the keyboard, stays four seconds and until the main window is ready,
-/// and lets its sound finish.
+/// and lets its sound finish. It steps aside for any question asked meanwhile.
 class TFSplash : public QWidget {
     Q_OBJECT
 
@@ -36,4 +36,5 @@ private:
     QElapsedTimer HeureDebut;
     QTimer Timer1{this};
     std::optional<platform::Wave> Wave1;
+    bool disparu = false;
 };
