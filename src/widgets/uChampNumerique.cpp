@@ -53,6 +53,7 @@ QToolButton* cBoutonsRepetition::CreerBouton(const char* nom, const char* icone,
         pasRepetition = sens;
         minuterie.start(PremierDelai);
     });
+    connect(bouton, &QToolButton::released, &minuterie, &QTimer::stop);
     // A button only says that it was released when that happens over it; the repeat stops wherever it happens.
     bouton->installEventFilter(this);
     connect(bouton, &QToolButton::clicked, this, [this, sens] { emit Clic(sens); });

@@ -157,6 +157,19 @@ TEST_F(EffectDialogs, ADipTakesUpToSixTonesWithEitherSeparator)
 
     run(EffetAccord_CoupVB);
     EXPECT_FALSE(score.AccordEnCours().Effets);
+
+    // Where the decimal separator is a comma, the steps show one too.
+    QLocale::setDefault(QLocale::German);
+    user.expect("TFEffetCoupVB", [](QDialog& dialog) {
+        spin(dialog, "CVB", 1);
+        EXPECT_EQ(textOf(dialog, "Ed_CVB"), "1,5");
+        type(dialog, "Ed_CVB", "2.5");
+        EXPECT_EQ(textOf(dialog, "Ed_CVB"), "2,5");
+        click(dialog, "BT_OK");
+    });
+    run(EffetAccord_CoupVB);
+    QLocale::setDefault(QLocale::c());
+    EXPECT_EQ(onBeat().CoupVB, 250);
 }
 
 TEST_F(EffectDialogs, AMixChangeHoldsWhatIsTickedAndGoesWhenNothingIs)

@@ -8,6 +8,7 @@
 
 #include <QBoxLayout>
 #include <QLineEdit>
+#include <QLocale>
 #include <QRegularExpressionValidator>
 
 namespace {
@@ -66,7 +67,12 @@ public:
 private:
     /// 0 when the text is no number.
     int Profondeur() const { return Arrondir(TexteVersReel(Ed_CVB->text()) * UnTon); }
-    void Afficher(int profondeur) { Ed_CVB->setText(QString::number(static_cast<double>(profondeur) / UnTon)); }
+    /// With the user's own decimal separator, as the key filter writes it.
+    void Afficher(int profondeur)
+    {
+        constexpr int Chiffres = 3;
+        Ed_CVB->setText(QLocale().toString(static_cast<double>(profondeur) / UnTon, 'g', Chiffres));
+    }
 
     void Avancer(int profondeur)
     {
