@@ -399,6 +399,25 @@ TEST_F(Printing, TheSetUpChosenFromThePrintDialogNamesItsFileAndIsPrintedTo)
     EXPECT_EQ(pagesOfFile().size(), 4U);
 }
 
+TEST_F(Printing, ThePreviewPrintsAndKeepsItsZoomAndPage)
+{
+    state = {.Zoom = 0.5, .PremierApercu = false};
+    preview([this](QDialog& dialog) {
+        click(dialog, "BT_Page_Suiv");
+        user.expect("TFImprimer", [](QDialog& pages) {
+            type(pages, "ED_PageDeb", "2");
+            type(pages, "ED_PageFin", "3");
+            click(pages, "BT_OK");
+        });
+        expectFile();
+        click(dialog, "BT_Print");
+        EXPECT_EQ(pageShown(dialog), "2");
+        EXPECT_EQ(control<cVuePage>(dialog, "ScrollBox1").Image().width(), 376);
+    });
+    EXPECT_THAT(pagesOfFile(), testing::ElementsAre(testing::EndsWith(" - 2 "), testing::EndsWith(" - 3 ")));
+    EXPECT_EQ(state.Zoom, 0.5);
+}
+
 TEST_F(Printing, ThePreviewStaysOnAPageThatExists)
 {
     const auto shrink = [this](QWidget*) {
