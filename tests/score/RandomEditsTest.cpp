@@ -1,4 +1,5 @@
 #include "score/edit/uPlacementDoigts.h"
+#include "score/edit/uTools.h"
 #include "support/Scores.h"
 #include "support/Storage.h"
 
@@ -15,10 +16,11 @@ public:
 
     void edit()
     {
-        switch (upTo(9)) {
+        switch (upTo(10)) {
         case 0: changeStructure(); break;
         case 1:
         case 2: decorate(); break;
+        case 10: reshape(); break;
         case 3:
         case 4:
         case 5: move(); break;
@@ -122,6 +124,26 @@ private:
             [&] { score.SupprimerPisteCourante(); },
             [&] { score.ProprietesPiste(score.Curseur().NumPiste, track()); },
             [&] { Reaccorder(score, score.Curseur().NumPiste, track()); },
+        });
+    }
+
+    /// The tools that rework a whole track.
+    void reshape()
+    {
+        TChoixCordes<bool> ringing{bars()};
+        TChoixCordes<TDynamique> dynamics{bars()};
+        for (int string = 1; string <= MaxCordes; ++string) {
+            ringing.Cordes[string] = upTo(2) == 0 ? std::optional(upTo(1) == 0) : std::nullopt;
+            dynamics.Cordes[string] = upTo(2) == 0 ? std::optional(dynamic()) : std::nullopt;
+        }
+        oneOf({
+            [&] { Transposer(score, upTo(24) - 12); },
+            [&] { PreparerPlacementDoigts(score, bars()); },
+            [&] { CompleterMesures(score); },
+            [&] { (void)RedecouperPiste(score); },
+            [&] { DeplacerNoteCorde(score, upTo(1) ? TSens::Suivant : TSens::Precedent); },
+            [&] { AppliquerLetRing(score, ringing); },
+            [&] { AppliquerDynamique(score, dynamics); },
         });
     }
 
