@@ -100,3 +100,22 @@ TEST_F(Palettes, ADrumKeyIsWrittenByADoubleClickOrEnterAndEscapeCloses)
     EXPECT_EQ(shown(), "");
     EXPECT_FALSE(checked(TAction::Tools_PercussionAssistant));
 }
+
+TEST_F(Palettes, ADrumKeySoundsForAQuarterAtOneHundredAndTwentyWhateverTheTempo)
+{
+    score.Tempo = 60;
+    run(TAction::Track_Next);
+    auto& list = control<QListWidget>(window, "Liste");
+    sound.heard.clear();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(11)).center());
+    sound.advance(1000);
+
+    std::vector<std::pair<platform::MidiKind, int>> keys;
+    for (const FakeMidi::Heard& heard : sound.heard)
+        if (heard.message.kind() == platform::MidiKind::NoteOn || heard.message.kind() == platform::MidiKind::NoteOff)
+            keys.emplace_back(heard.message.kind(), heard.milliseconds - sound.heard.front().milliseconds);
+    using enum platform::MidiKind;
+    EXPECT_EQ(keys, (std::vector<std::pair<platform::MidiKind, int>>{{NoteOn, 0}, {NoteOff, 500}}));
+    EXPECT_EQ(score.Tempo, 60);
+    EXPECT_FALSE(score.Modifiee());
+}
