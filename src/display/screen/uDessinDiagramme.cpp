@@ -100,7 +100,10 @@ public:
         }
         if (avecNom) {
             const QString nom = platform::fromWindows1252(diagramme.Nom);
-            peintre.drawText((cote - mesures.horizontalAdvance(nom)) / 2, cote + mesures.ascent() + 1, nom);
+            // Centred on the middle of the grid, rounded to the left as the grid's own pixels are; its cell just under
+            // the last fret line.
+            const int milieu = (cote - 1) / 2;
+            peintre.drawText(milieu - mesures.horizontalAdvance(nom) / 2, cote + mesures.ascent(), nom);
         }
     }
 
