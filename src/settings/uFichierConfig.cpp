@@ -3,6 +3,7 @@
 #include "platform/Files.h"
 #include "platform/Text.h"
 #include "score/model/uArrondi.h"
+#include "score/model/uLimites.h"
 #include "settings/uClesConfig.h"
 #include "settings/uCodeAccord.h"
 #include "settings/uRoutines.h"
@@ -121,7 +122,7 @@ std::vector<std::string> LireNotice(const IniFile& ini)
     std::vector<std::string> notice;
     const int nbLignes = ini.readInt(SectionConfig, "Def_Info_NbLNotice", 0);
     for (int ligne = 1; ligne <= nbLignes && nbLignes <= MaxLignesNotice; ++ligne)
-        notice.push_back(ini.readString(SectionConfig, Numerotee("Def_Info_Notice", ligne)));
+        notice.push_back(ini.readString(SectionConfig, Numerotee("Def_Info_Notice", ligne)).substr(0, MaxInformation));
     return notice;
 }
 

@@ -88,19 +88,21 @@ TEST_F(SettingsFile, ReadsAFileWrittenByHand)
 {
     folder.write("Français.fwl");
     const auto kept = folder.write("kept.fw3");
-    const cConfig config = load("[config]\nPatcheLangue=Fran\xE7"
-                                "ais\nR\xE9pertoire=/songs\nMetronome=2\nLimitBend3=1\nFichier1=/gone.fw3\n"
-                                "Fichier2=" +
-                                kept.string() + "\nDef_Info_Album=" + std::string(300, 'a') +
-                                "\nDef_Info_NbLNotice=2\nDef_Info_Notice2=two\nDef_Info_Notice3=three\n"
-                                "[ParamEcran]\nCoefPImp=17\n[ParamImp_US3]\nFontTitle_Prt_Size=30\n");
+    const cConfig config =
+        load("[config]\nPatcheLangue=Fran\xE7"
+             "ais\nR\xE9pertoire=/songs\nMetronome=2\nLimitBend3=1\nFichier1=/gone.fw3\n"
+             "Fichier2=" +
+             kept.string() + "\nDef_Info_Album=" + std::string(300, 'a') +
+             "\nDef_Info_NbLNotice=3\nDef_Info_Notice2=two\nDef_Info_Notice3=" + std::string(300, 'n') +
+             "\nDef_Info_Notice4=four\n"
+             "[ParamEcran]\nCoefPImp=17\n[ParamImp_US3]\nFontTitle_Prt_Size=30\n");
 
     EXPECT_EQ(config.PatcheLangue, "Français");
     EXPECT_EQ(config.RepertoireCourant, "/songs");
     EXPECT_TRUE(config.Metronome && config.LimitBend[3]);
     EXPECT_THAT(config.FichiersRecents, ElementsAre(kept));
     EXPECT_EQ(config.Informations.Album.size(), 255U);
-    EXPECT_THAT(config.Informations.Notice, ElementsAre("", "two"));
+    EXPECT_THAT(config.Informations.Notice, ElementsAre("", "two", std::string(255, 'n')));
     EXPECT_EQ(config.ParamEcran.CoefPImp, 1.7);
     EXPECT_EQ(config.ParamImp_US[3].FontTitle_Prt.Size, 30);
 }
