@@ -78,4 +78,21 @@ void Place1024BarsOfSixNoteEighths(benchmark::State& state)
 }
 BENCHMARK(Place1024BarsOfSixNoteEighths);
 
+/// A pedal note held over the whole score, under two-note eighths: each beat must look ahead only as far as its own
+/// notes are held.
+void PlaceANoteHeldThrough1024Bars(benchmark::State& state)
+{
+    std::string notation;
+    for (int beat = 1; beat <= 8 * MaxMesures; ++beat) {
+        notation += beat == 1 ? "0/6" : "t/6";
+        notation += "+" + std::to_string(beat * 5 % 13) + "/2+" + std::to_string(beat * 3 % 7) + "/3";
+        notation += beat % 8 == 0 ? ":8|" : ":8 ";
+    }
+    cPartition score = scoreOf(notation);
+    for (auto _ : state)
+        PreparerPlacementDoigts(score, {1, MaxMesures});
+    budgetMilliseconds(state, 500);
+}
+BENCHMARK(PlaceANoteHeldThrough1024Bars);
+
 } // namespace

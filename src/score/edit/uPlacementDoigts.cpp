@@ -122,7 +122,7 @@ private:
         }
         voisinage.FretteSuivante = depuisDebut ? FretteSuivante() : std::nullopt;
         voisinage.DommageUlterieur = nullptr;
-        if (std::ranges::max(prepare.Fins) > rang)
+        if (FinDesLiaisons(prepare) > rang)
             voisinage.DommageUlterieur = [this](const TAffectation& essai) { return DommageUlterieur(essai); };
         return OptimiserPlacementAccord(piste, prepare.Hauteurs, voisinage);
     }
@@ -145,11 +145,22 @@ private:
         return plusHaute;
     }
 
+    /// The last beat that the ties of the notes struck here reach. What the notes held from earlier beats take away
+    /// from later ones is the same whatever this beat chooses, and is left out: a note held for the whole score would
+    /// otherwise make the run take the square of its length.
+    int FinDesLiaisons(const TAccordPrepare& prepare) const
+    {
+        int fin = rang;
+        for (std::size_t note = 0; note < prepare.Hauteurs.size(); ++note)
+            fin = std::max(fin, prepare.Fins[prepare.CordesOrigine[note]]);
+        return fin;
+    }
+
     /// A note must not be held on the only string that can play a later one.
     int DommageUlterieur(const TAffectation& essai) const
     {
         const TAccordPrepare& prepare = accords[rang];
-        const int fin = std::ranges::max(prepare.Fins);
+        const int fin = FinDesLiaisons(prepare);
         int dommage = 0;
         for (int numero = rang + 1; numero <= fin; ++numero) {
             TCordes prises = CordesTenues(numero);
