@@ -79,6 +79,15 @@ TEST_F(FirstStart, TheSplashStepsAsideForAMessageOfTheStart)
     QDialog message;
     message.setModal(true);
     message.show();
+    int gone = 0;
+    QObject::connect(&splash, &TFSplash::Disparu, [&] { ++gone; });
     splash.Top(1s);
     EXPECT_FALSE(splash.isVisible());
+
+    splash.Pret = true;
+    splash.Top(5s);
+    EXPECT_EQ(gone, 0) << "nothing opens over an unanswered message";
+    message.hide();
+    splash.Top(6s);
+    EXPECT_EQ(gone, 1);
 }

@@ -36,9 +36,12 @@ void TFSplash::JouerSon(const cConfig& configuration)
 
 void TFSplash::Top(std::chrono::milliseconds ecoule)
 {
-    // It stays on top: a message of the start, such as a score that cannot be found, would open behind it.
-    if (QApplication::activeModalWidget())
+    // It stays on top: a message of the start, such as a score that cannot be found, would open behind it. What comes
+    // after the splash waits until the message is answered.
+    if (QApplication::activeModalWidget()) {
         hide();
+        return;
+    }
     if (!Pret || ecoule <= 4s)
         return;
     hide();
