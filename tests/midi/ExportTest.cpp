@@ -182,6 +182,19 @@ TEST_F(MidiExport, ABendIsACurveOnTheEffectsChannel)
     EXPECT_EQ(notes(), "0+60*/95 120-60*");
 }
 
+TEST_F(MidiExport, ANoteTiedToABendOrASlideSoundsOnTheEffectsChannelThatCarriesTheCurve)
+{
+    score = scoreOf("5/3 t/3 5/3");
+    noteEffects(3, 2).Bend = cEffet_Bend::Simple(100);
+    EXPECT_EQ(notes(), "0+60*/95 960-60* 960+60/95 1440-60");
+    // The curve starts with the tied note, is a tone up halfway through it, and is centred again at its end.
+    EXPECT_THAT(pitch(), StartsWith("480:64 496:65 "));
+    EXPECT_THAT(pitch(), EndsWith(" 704:79 720:80 960:64"));
+
+    noteEffects(3, 2) = {.Glisse = true};
+    EXPECT_EQ(notes(), "0+60*/95 960-60* 960+60/76 1440-60");
+}
+
 TEST_F(MidiExport, ASlidePassesEachFretOnItsWay)
 {
     const std::pair<const char*, const char*> cases[] = {{"5/3 9/3", "240:72 320:80 400:88 480:64"},

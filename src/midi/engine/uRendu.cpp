@@ -153,7 +153,8 @@ void cRenduPiste::PreparerNote(const TAttaque& attaque)
 
     const cNote& note = partition.Note(attaque.Position);
     const int corde = attaque.Position.NumCorde;
-    const int canal = attaque.SurCanalEffets || note.ABendOuGlisse() ? Piste().CanalEffets : Piste().Canal;
+    const int canal =
+        attaque.SurCanalEffets || CourbeSurLaDuree(attaque.Position) ? Piste().CanalEffets : Piste().Canal;
     const int hauteur = Hauteur(attaque, note.Frette);
     const int velocite =
         std::exchange(legato[corde], false) ? Adoucir(Velocite(note.Dynamique)) : Velocite(note.Dynamique);
@@ -272,6 +273,17 @@ double cRenduPiste::DureeAccord(TPositionCurseur position) const
         if (partition.Note(position).Type == TTypeNote::Normale)
             duree = std::max(duree, partition.DureeSonore(position).Longueur);
     return duree + DecalageTrioletNote(position, accord.Longueur());
+}
+
+bool cRenduPiste::CourbeSurLaDuree(TPositionCurseur position) const
+{
+    if (partition.Note(position).ABendOuGlisse())
+        return true;
+    for (auto suivante = partition.PositionSuivante(position);
+         suivante && partition.Note(*suivante).Type == TTypeNote::Liee; suivante = partition.PositionSuivante(*suivante))
+        if (partition.Note(*suivante).ABendOuGlisse())
+            return true;
+    return false;
 }
 
 cPile PreparerMetronome(const TSignature& mesure, double tempsBase, double debut, int volume, bool accentuer)

@@ -62,6 +62,8 @@ private:
     double DecalageTrioletNote(const TPositionCurseur& position, double longueurNote) const;
     double DureeNote(const TPositionCurseur& position) const;
     double DureeAccord(TPositionCurseur position) const;
+    /// The note or one of the notes tied to it bends or slides: it must sound on the channel that carries the curve.
+    bool CourbeSurLaDuree(TPositionCurseur position) const;
 
     // Pitch curves (uRenduPitch.cpp).
     void PreparerBend(const TAttaque& attaque, const cEffet_Bend& bend);
