@@ -280,7 +280,8 @@ bool cRenduPiste::CourbeSurLaDuree(TPositionCurseur position) const
     if (partition.Note(position).ABendOuGlisse())
         return true;
     for (auto suivante = partition.PositionSuivante(position);
-         suivante && partition.Note(*suivante).Type == TTypeNote::Liee; suivante = partition.PositionSuivante(*suivante))
+         suivante && partition.Note(*suivante).Type == TTypeNote::Liee;
+         suivante = partition.PositionSuivante(*suivante))
         if (partition.Note(*suivante).ABendOuGlisse())
             return true;
     return false;
