@@ -100,6 +100,8 @@ struct ScoreView : testing::Test, cObservateurPartition {
         cPartition band = scoreOf(bars);
         addTrack(band, bars, {.NbCordes = 4});
         addTrack(band, bars, {.NbCordes = 7});
+        for (const int bar : {6, 11})
+            band.MesurePiste(bar, 1).Accords.Premier().Diagramme.Assurer().Accord.Frettes = {{0, 1, 0, 2, 3, 0}};
         return band;
     }
 
@@ -119,6 +121,9 @@ constexpr std::pair<bool, bool> pageAndMultitrack[] = {{true, false}, {true, tru
 TEST_F(ScoreView, AfterAnyEditLayoutAndWindowAreAsIfMadeFromScratch)
 {
     for (const auto& [page, multitrack] : pageAndMultitrack) {
+        // Wider strings lift the chords and texts into the system above.
+        config.ParamEcran.EspLignes = multitrack ? 14 : 10;
+        view.AppliquerParametres();
         view.DefinirModePage(page);
         view.DefinirMultipiste(multitrack);
         for (int step = 0; step < (page && !multitrack ? 400 : 50); ++step) {
@@ -178,6 +183,33 @@ TEST_F(ScoreView, ADiagramStepsAsideForTheNumberOfAnEnding)
         const int diagram = extentOf(Qt::blue).left();
         EXPECT_LT(extentOf(Qt::black).right() + 2, diagram);
         EXPECT_LE(diagram, view.PointDe({1, 2, 1, 1}).x() + 3);
+    }
+}
+
+TEST_F(ScoreView, ADiagramOverTheFirstLineIsSeenWholeHoweverHighTheStaffGrows)
+{
+    TClicPartition found;
+    QObject::connect(&view, &cAffichage::ClicPartition, [&](const TClicPartition& click) { found = click; });
+    config.ParamEcran.ColDiag = CouleurBleue;
+    cPartition song = scoreOf("0/1:1 | 0/1:1");
+    song.MesurePiste(1, 1).Accords.Premier().Diagramme.Assurer().Accord.Frettes = {{0, 1, 0, 2, 3, CordeMuette}};
+    for (const TTailleDiagramme size : {TTailleDiagramme::Grand, TTailleDiagramme::Moyen, TTailleDiagramme::Petit}) {
+        config.ParamEcran.TypeDiag = size;
+        int height = 0;
+        for (const int spacing : {10, 14, 20}) {
+            config.ParamEcran.EspLignes = spacing;
+            view.AppliquerParametres();
+            score.Remplacer(song);
+            const QRect diagram = extentOf(Qt::blue);
+            // The crosses and rings over the nut are the diagram's top row.
+            EXPECT_GT(diagram.top(), 0) << spacing;
+            if (height == 0)
+                height = diagram.height();
+            EXPECT_EQ(diagram.height(), height) << spacing;
+            const QRect cursor = extentOf(Qt::yellow);
+            QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, cursor.center() + QPoint(0, 3 * spacing));
+            EXPECT_EQ(found.Position, (TPositionCurseur{1, 1, 1, 4})) << spacing;
+        }
     }
 }
 

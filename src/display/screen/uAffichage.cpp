@@ -1,5 +1,6 @@
 #include "display/screen/uAffichage.h"
 
+#include "display/screen/uDessinDiagramme.h"
 #include "display/screen/uDessinPartition.h"
 #include "score/model/uArrondi.h"
 
@@ -118,7 +119,7 @@ void cAffichage::RedessinerLignes(TPlageMesures mesures)
 {
     // A bar that changed lines also changed the neighbours it left behind, so they are within the span.
     const int hauteurLigne = miseEnPage.HauteurSysteme() * miseEnPage.PistesAffichees().Nombre();
-    const int haut = (miseEnPage.Mesures()[mesures.Debut].Ligne - 1) * hauteurLigne;
+    const int haut = (miseEnPage.Mesures()[mesures.Debut].Ligne - 1) * hauteurLigne - Debordement();
     const int bas = miseEnPage.Mesures()[mesures.Fin].Ligne * hauteurLigne;
     viewport()->update(0, haut - Origine().y(), viewport()->width(), bas - haut);
 }
@@ -151,10 +152,11 @@ void cAffichage::paintEvent(QPaintEvent* evenement)
     const auto [premier, dernier] = SystemesDans(evenement->rect());
     for (int systeme = premier; systeme <= dernier; ++systeme) {
         const QRect bande(0, systeme * hauteur - origine.y(), viewport()->width(), hauteur);
-        if (!evenement->region().intersects(bande))
+        const QRect trace = bande.adjusted(0, -Debordement(), 0, 0);
+        if (!evenement->region().intersects(trace))
             continue;
         peintre.save();
-        peintre.setClipRect(bande);
+        peintre.setClipRect(trace);
         peintre.translate(bande.topLeft());
         DessinerSysteme(peintre, scene, systeme, origine.x());
         peintre.restore();
@@ -163,16 +165,37 @@ void cAffichage::paintEvent(QPaintEvent* evenement)
 
 // ---- Scrolling
 
+int cAffichage::Debordement() const
+{
+    const TParamEcran& param = miseEnPage.Parametres();
+    // Bar numbers, repeat counts and the beat effects: the dip's amount is the highest of them.
+    int dessus = 20;
+    if (param.AffDiag)
+        dessus = std::max(dessus, EcartDiagrammePortee(param) + HauteurSurDiagramme(param.TypeDiag));
+    if (param.AffChordsName)
+        dessus = std::max(dessus, param.EspNomAc + 7);
+    if (param.AffTxt)
+        dessus = std::max(dessus, param.EspTexte + 6);
+    int cordeHaute = miseEnPage.HauteurSysteme();
+    for (const int piste : miseEnPage.PistesAffichees())
+        if (piste <= partition.NbPistes())
+            cordeHaute = std::min(cordeHaute, miseEnPage.YCorde(1, partition.Pistes[piste].NbCordes));
+    // With a pixel of air, as the default settings leave; farther than the system before cannot be shown.
+    return std::clamp(dessus + 1 - cordeHaute, 0, miseEnPage.HauteurSysteme());
+}
+
 QPoint cAffichage::Origine() const
 {
-    return {horizontalScrollBar()->value(), verticalScrollBar()->value() * miseEnPage.HauteurSysteme()};
+    return {horizontalScrollBar()->value(), verticalScrollBar()->value() * miseEnPage.HauteurSysteme() - Debordement()};
 }
 
 std::pair<int, int> cAffichage::SystemesDans(const QRect& zone) const
 {
-    const int premier = verticalScrollBar()->value();
     const int hauteur = miseEnPage.HauteurSysteme();
-    return {premier + zone.top() / hauteur, std::min(premier + zone.bottom() / hauteur, miseEnPage.NbSystemes() - 1)};
+    const int haut = Origine().y();
+    // The system under the zone may reach up into it.
+    return {std::max(0, (zone.top() + haut) / hauteur),
+            std::min((zone.bottom() + haut + Debordement()) / hauteur, miseEnPage.NbSystemes() - 1)};
 }
 
 QPoint cAffichage::PointDe(const TPositionCurseur& position) const
@@ -206,7 +229,7 @@ void cAffichage::SuivreSysteme()
     QScrollBar& barre = *verticalScrollBar();
     const int systeme = miseEnPage.Systeme(partition.Curseur().NumMesure, partition.Curseur().NumPiste);
     const int hauteur = miseEnPage.HauteurSysteme();
-    const int depassement = (systeme + 1 - barre.value()) * hauteur - viewport()->height();
+    const int depassement = (systeme + 1 - barre.value()) * hauteur + Debordement() - viewport()->height();
     // During playback the page turns, so that the reader sees what comes next.
     const bool tourner =
         Vue().ModePage && Vue().EnLecture && (depassement > 0 || config.TypeScrolling == TDefilement::ParPortee);

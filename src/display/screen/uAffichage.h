@@ -58,6 +58,9 @@ private:
     void MajDefilement();
     void SuivreSysteme();
     void SuivreAccord();
+    /// What stands over a staff may reach above its system: the first one is that much lower, and every system is
+    /// painted with that much of the one before it.
+    int Debordement() const;
     /// The point of the layout that stands at the view's top left corner.
     QPoint Origine() const;
     /// The first and the last system that a rectangle of the view shows; the last is smaller when there is none.

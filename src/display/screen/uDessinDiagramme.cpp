@@ -150,6 +150,18 @@ int CoteDiagramme(TTailleDiagramme taille)
     return NbCasesDiagramme * Gabarit(taille).Pas + 1;
 }
 
+int EcartDiagrammePortee(const TParamEcran& parametres)
+{
+    return parametres.EspDiagAc + (parametres.TypeDiag == TTailleDiagramme::Petit ? 28 : 26);
+}
+
+int HauteurSurDiagramme(TTailleDiagramme taille)
+{
+    constexpr int Sillet = 2;
+    constexpr int Ecart = 1;
+    return Sillet + Ecart + Gabarit(taille).CoteMarque;
+}
+
 void DessinerDiagramme(QPainter& peintre, const TDiagrammeAccord& diagramme, TTailleDiagramme taille, QPoint coin,
                        bool avecNom, const QColor& couleur)
 {

@@ -14,3 +14,7 @@ void DessinerDiagramme(QPainter& peintre, const TDiagrammeAccord& diagramme, TTa
 
 /// The width and height of the grid alone: 36, 31 or 26 pixels.
 int CoteDiagramme(TTailleDiagramme taille);
+/// From the grid's top down to the top string of the staff it stands over.
+int EcartDiagrammePortee(const TParamEcran& parametres);
+/// How far the nut and the marks of open and silent strings reach above the grid.
+int HauteurSurDiagramme(TTailleDiagramme taille);

@@ -172,7 +172,7 @@ bool cDessinMesure::MontreDiagramme(int numAccord) const
 
 int cDessinMesure::YDiagramme() const
 {
-    return yHaut - param.EspDiagAc - (param.TypeDiag == TTailleDiagramme::Petit ? 28 : 26);
+    return yHaut - EcartDiagrammePortee(param);
 }
 
 void cDessinMesure::DessinerAccord(int numAccord) const
