@@ -241,3 +241,20 @@ TEST_F(EffectDialogs, TheTwoInformationPagesGoToTheScoreAndToTheDefaults)
     EXPECT_EQ(config.Informations, cInformations{.Tab = "Me"});
     EXPECT_TRUE(score.ChangementsNonEnregistres());
 }
+
+TEST_F(EffectDialogs, CancelledInformationChangesNothingButEndsAPendingFretAndALockedBar)
+{
+    const cInformations before = score.Informations;
+    score.DeuxiemeChiffre = true;
+    score.LectureMesure = true;
+    user.expect("TFPartitionProprietes", [&](QDialog& dialog) {
+        type(dialog, "Title", "Another");
+        click(dialog, "BT_Annuler");
+    });
+    run(Fichier_Proprietes);
+
+    EXPECT_EQ(score.Informations, before);
+    EXPECT_FALSE(score.ChangementsNonEnregistres());
+    EXPECT_FALSE(score.DeuxiemeChiffre);
+    EXPECT_FALSE(score.LectureMesure);
+}

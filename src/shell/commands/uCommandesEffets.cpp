@@ -133,5 +133,7 @@ void ProprietesPartition(TMainForm& fenetre)
         parDefaut = choix->ParDefaut;
         partition.Proprietes(choix->Partition);
     }
+    // Cancelled too, the dialog ends a pending two-digit fret and a bar's locked durations, as an edit would.
+    partition.LectureMesure = false;
     partition.DeuxiemeChiffre = false;
 }

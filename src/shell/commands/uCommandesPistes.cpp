@@ -111,6 +111,7 @@ void ProprietesPiste(TMainForm& fenetre)
         AppliquerProprietes(fenetre, numPiste, *reglages);
     } else {
         apercu.Colorer(actuels.Couleur);
+        partition.LectureMesure = false;
         partition.DeuxiemeChiffre = false;
     }
 }
