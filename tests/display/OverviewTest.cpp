@@ -60,3 +60,26 @@ TEST_F(Overview, FollowsTheCursorAndReportsWhatIsClicked)
         QTest::mouseDClick(&control(overview, "PaintBox_Orchestre_Droite_Entete"), Qt::LeftButton, {}, point);
     EXPECT_EQ(markers, (QList<QVariantList>{{3}, {4}}));
 }
+
+TEST_F(Overview, AMarkerIsAFlagOnItsBarsLeftEdge)
+{
+    cPartition song = scoreOf("0/1 | 0/1 | 0/1");
+    song.Mesures[2].Marker = cMarker{"", CouleurBleue};
+    score.Remplacer(song);
+    const QImage header = control(overview, "PaintBox_Orchestre_Droite_Entete").grab().toImage();
+    QList<QPoint> flag;
+    for (int y = 0; y < header.height(); ++y)
+        for (int x = 0; x < header.width(); ++x)
+            if (header.pixelColor(x, y) == Qt::blue)
+                flag << QPoint(x - 20, y);
+    // The pole from 5 to 11, the pennant narrowing to its tip at 8.
+    QList<QPoint> expected;
+    for (int y = 5; y <= 11; ++y)
+        expected << QPoint(0, y);
+    for (const QPoint pixel : {QPoint(1, 6), QPoint(1, 7), QPoint(2, 7), QPoint(1, 8), QPoint(2, 8), QPoint(3, 8),
+                               QPoint(1, 9), QPoint(2, 9), QPoint(1, 10)})
+        expected << pixel;
+    const auto byRows = [](QPoint a, QPoint b) { return std::pair(a.y(), a.x()) < std::pair(b.y(), b.x()); };
+    std::ranges::sort(expected, byRows);
+    EXPECT_EQ(flag, expected);
+}

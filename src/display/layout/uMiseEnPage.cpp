@@ -189,7 +189,7 @@ double cMiseEnPage::Justifier(TPlageMesures ligne, double disponible) const
         largeurs += mesures[numero].Largeur;
         disponible -= mesures[numero].Marge;
     }
-    const double facteur = std::max(0.0, disponible / largeurs);
+    const double facteur = largeurs > 0 ? std::max(0.0, disponible / largeurs) : 1;
     // The last line is shrunk when it must be, but never stretched.
     return ligne.Fin == mesures.Nombre() ? std::min(facteur, 1.0) : facteur;
 }

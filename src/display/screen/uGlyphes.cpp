@@ -166,7 +166,7 @@ void DessinerOnde(const cCrayon& crayon, const TOnde& onde, QPoint coin, std::op
 
 void DessinerTremoloBarre(const cCrayon& crayon, const TPolicesEcran& polices, int profondeur, QPoint pointe)
 {
-    crayon.Ligne({pointe + QPoint(-11, -5), pointe, pointe + QPoint(11, -5)});
+    crayon.Ligne({pointe + QPoint(-11, -5), pointe, pointe + QPoint(11, -6)});
     const QString texte = TexteTons(profondeur);
     crayon.TexteCentre(polices.Minuscule, pointe.x(), pointe.y() - 6 - polices.Minuscule.Hauteur() / 2, texte);
 }

@@ -23,8 +23,14 @@ void DessinerMarque(const cCrayon& crayon, const QPalette& palette, QPoint coin)
 
 void DessinerDrapeau(const cCrayon& crayon, int x)
 {
-    crayon.Bloc(x, 5, x + 1, 12);
-    crayon.Polygone({{x + 0.5, 5.5}, {x + 3.5, 8}, {x + 0.5, 10.5}});
+    constexpr TMotif Drapeau = "#...\n"
+                               "##..\n"
+                               "###.\n"
+                               "####\n"
+                               "###.\n"
+                               "##..\n"
+                               "#...";
+    crayon.Motif({x, 5}, Drapeau);
 }
 
 } // namespace
@@ -126,7 +132,8 @@ void cOrchestre::DessinerEntete()
             DessinerDrapeau(encre, x);
             encre.Texte(policeNom, x + 6, 2, platform::fromWindows1252(marker->Nom));
         }
-        crayon.TexteCentre(policeNumero, x + CoteCouleur / 2, BasDrapeaux + 1, QString::number(numero));
+        // Centred a little left of the square's middle, where the figures look centred.
+        crayon.TexteCentre(policeNumero, x + CoteCouleur / 2 - 1, BasDrapeaux + 1, QString::number(numero));
     }
 }
 
