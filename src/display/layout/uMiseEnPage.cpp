@@ -14,6 +14,7 @@ constexpr int MargeBarre = 23;
 constexpr int MargeRenvoi = 10;
 constexpr int MargeDoubleBarre = 5;
 constexpr int MargeSignature = 20;
+constexpr double PlusCourtEspace = 15;
 
 /// The settings file can hold anything. These bounds are wider than the preferences', and keep every coordinate of
 /// the largest score within an int.
@@ -117,6 +118,8 @@ void cMiseEnPage::CalculerMesure(int numero)
     for (const int piste : pistes)
         for (const cAccord& accord : partition.MesurePiste(numero, piste).Accords)
             mesure.PlusCourt = std::min(mesure.PlusCourt, accord.Longueur());
+    // No beat is spaced as if it were shorter than a hundred-and-twenty-eighth.
+    mesure.PlusCourt = std::max(mesure.PlusCourt, PlusCourtEspace);
 
     if (vue.EspacementRegulier && !vue.EnLecture && numero == partition.Curseur().NumMesure) {
         mesure.Exposant = 0;
