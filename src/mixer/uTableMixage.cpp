@@ -22,7 +22,7 @@ public:
     cBarreSansMolette() : QScrollBar(Qt::Horizontal) { setAttribute(Qt::WA_NoMousePropagation, false); }
 
 protected:
-    void wheelEvent(QWheelEvent* evenement) override { QWidget::wheelEvent(evenement); }
+    void wheelEvent(QWheelEvent* evenement) override { evenement->ignore(); }
 };
 
 } // namespace
@@ -110,7 +110,7 @@ void cTableMixage::MajColonnesMixage()
 {
     TVisibleMix colonnes = TVisibleMix().set().set(mView, multipiste);
     for (int cachees = 0; cachees < ScrollBarH_Orchestre_Gauche->value(); ++cachees)
-        colonnes.reset(static_cast<std::size_t>(mPort + cachees));
+        colonnes.reset(static_cast<std::size_t>(mPort) + static_cast<std::size_t>(cachees));
     TableMixage->SetVisibleMix(colonnes);
 }
 

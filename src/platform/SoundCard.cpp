@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <jack/jack.h>
 #include <limits>
+#include <utility>
 
 namespace platform {
 

@@ -6,7 +6,7 @@
 
 #include <future>
 
-struct _fluid_synth_t;
+struct _fluid_synth_t; // NOLINT(bugprone-reserved-identifier): the library names its synthesiser so
 
 namespace platform {
 

@@ -4,6 +4,7 @@
 
 #include "score/model/uArrondi.h"
 
+#include <QPoint>
 #include <algorithm>
 #include <cstdlib>
 

@@ -88,6 +88,7 @@ cCourbeBend::cCourbeBend()
 std::vector<cEffet_Forme> cCourbeBend::Points() const
 {
     std::vector<cEffet_Forme> liste;
+    liste.reserve(points.size());
     for (const auto& [position, point] : points)
         liste.push_back(point);
     return liste;

@@ -31,7 +31,9 @@ private:
         peintre.setRenderHint(QPainter::Antialiasing);
         peintre.setPen(QPen(palette().color(QPalette::Active, role), 0.6 + 0.4 * ligne,
                             isEnabled() ? Qt::SolidLine : Qt::DotLine));
-        peintre.drawLine(QLineF(0, height() / 2 + 0.5, width(), height() / 2 + 0.5));
+        // The middle of a pixel row, so that the thin line is not smeared over two.
+        const int rangee = height() / 2;
+        peintre.drawLine(QLineF(0, rangee + 0.5, width(), rangee + 0.5));
     }
 
     int ligne;

@@ -4,6 +4,8 @@
 
 #include "score/model/uArrondi.h"
 
+#include <utility>
+
 using platform::MidiKind;
 using platform::MidiMessage;
 

@@ -3,6 +3,8 @@
 #include "midi/engine/uRendu.h"
 #include "score/model/uArrondi.h"
 
+#include <utility>
+
 namespace {
 
 constexpr int Centre = platform::pitchBendCentre;

@@ -142,7 +142,7 @@ double SurLaGrille(double longueur, double grille)
 }
 
 /// Moves each attack to the grid; those that meet there become one.
-std::vector<TAttaque> Quantifier(TListe<TAttaque> jouees, double grille, int nbCordes)
+std::vector<TAttaque> Quantifier(const TListe<TAttaque>& jouees, double grille, int nbCordes)
 {
     std::vector<TAttaque> attaques(1);
     for (const TAttaque& jouee : jouees) {
@@ -181,11 +181,11 @@ double PlusLongueNote(const TAccordARanger& aRanger)
 }
 
 /// Each beat lasts until the next attack, or until its notes end and a rest takes over.
-std::vector<TAccordARanger> Rythmer(TListe<TAttaque> jouees, const TOptionsImport& options, int nbCordes)
+std::vector<TAccordARanger> Rythmer(const TListe<TAttaque>& jouees, const TOptionsImport& options, int nbCordes)
 {
     const double grille = TRythme{options.GrillePositions}.Longueur();
     const double grilleDurees = std::min(grille, TRythme{options.GrilleDurees}.Longueur());
-    const std::vector<TAttaque> attaques = Quantifier(std::move(jouees), grille, nbCordes);
+    const std::vector<TAttaque> attaques = Quantifier(jouees, grille, nbCordes);
 
     std::vector<TAccordARanger> accords;
     for (std::size_t rang = 0; rang < attaques.size(); ++rang) {
@@ -221,7 +221,7 @@ TImporte ConvertirPiste(cPartition& partition, int numPiste, std::span<const Tim
     for (const int canal : {piste.Canal, piste.CanalEffets})
         CopierMixage(partition.Canaux[piste.Port][canal], initiales);
 
-    TRemplissage remplissage = RemplirMesures(partition.Mesures, Rythmer(std::move(jouees), options, piste.NbCordes));
+    TRemplissage remplissage = RemplirMesures(partition.Mesures, Rythmer(jouees, options, piste.NbCordes));
     InstallerCellules(partition, numPiste, std::move(remplissage.Cellules));
     if (!piste.Batterie) {
         const int abaissement = piste.Capo + (options.OctaveBasse ? Octave : 0);

@@ -265,7 +265,7 @@ private:
     struct TAvis {
         TAvis() = default;
         TAvis(const TAvis&) {}
-        TAvis& operator=(const TAvis&) { return *this; }
+        TAvis& operator=(const TAvis&) { return *this; } // NOLINT(bugprone-unhandled-self-assignment): copies nothing
         ~TAvis() = default;
 
         cObservateurPartition* Observateur = nullptr;

@@ -2,6 +2,7 @@
 
 #include "shell/window/uTextesFenetre.h"
 
+#include <QSet>
 #include <variant>
 
 class QAction;
