@@ -58,6 +58,12 @@ QToolButton* TFW_RzSpinEdit::CreerBouton(const char* nom, const char* icone, int
     bouton->setAutoRepeatDelay(InitialDelay);
     bouton->setAutoRepeatInterval(Delay);
     connect(bouton, &QToolButton::clicked, this, [this, sens] { Avancer(sens); });
+    // A press on a button brings the focus to the box, which the user did not ask for.
+    connect(bouton, &QToolButton::pressed, this, [this] { rendreLeClavier = std::exchange(prisParLaSouris, false); });
+    connect(bouton, &QToolButton::released, this, [this] {
+        if (std::exchange(rendreLeClavier, false))
+            emit Termine();
+    });
     return bouton;
 }
 
@@ -95,12 +101,25 @@ void TFW_RzSpinEdit::wheelEvent(QWheelEvent* evenement)
     evenement->accept();
 }
 
+void TFW_RzSpinEdit::mousePressEvent(QMouseEvent* evenement)
+{
+    prisParLaSouris = false;
+    QLineEdit::mousePressEvent(evenement);
+}
+
 void TFW_RzSpinEdit::focusInEvent(QFocusEvent* evenement)
 {
     QLineEdit::focusInEvent(evenement);
+    prisParLaSouris = evenement->reason() == Qt::MouseFocusReason;
     // Queued, or the click that brings the focus would drop the selection at once.
     if (evenement->reason() == Qt::MouseFocusReason)
-        QMetaObject::invokeMethod(this, &QLineEdit::selectAll, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (hasFocus())
+                    selectAll();
+            },
+            Qt::QueuedConnection);
     else
         selectAll();
 }

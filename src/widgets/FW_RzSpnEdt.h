@@ -23,7 +23,7 @@ signals:
     void OnButtonClick(int sens);
     /// The focus has gone to another control; the text is within the range.
     void OnExit();
-    /// Enter or Escape: the user has finished with the box.
+    /// Enter or Escape, or a step button pressed while the keyboard was elsewhere: the user has finished with the box.
     void Termine();
 
 private:
@@ -31,10 +31,13 @@ private:
     void Avancer(int pas);
     void keyPressEvent(QKeyEvent* evenement) override;
     void wheelEvent(QWheelEvent* evenement) override;
+    void mousePressEvent(QMouseEvent* evenement) override;
     void focusInEvent(QFocusEvent* evenement) override;
     void focusOutEvent(QFocusEvent* evenement) override;
 
     int min;
     int max;
-    int molette = 0; ///< what a fine wheel has turned since its last whole notch
+    int molette = 0;              ///< what a fine wheel has turned since its last whole notch
+    bool prisParLaSouris = false; ///< the focus has just come with a mouse press
+    bool rendreLeClavier = false; ///< that press was on a step button, not in the text
 };

@@ -248,9 +248,12 @@ TEST_F(MainWindow, TheTempoBoxAppliesItsValueAndGivesTheKeyboardBack)
         EXPECT_EQ(score.Tempo, tempo) << keys;
         EXPECT_EQ(box.text(), QString::number(tempo));
     }
-    click(box, "BT_Up");
+    // With the mouse itself: a press gives the keyboard to whatever takes it, up from the button pressed.
+    const auto& up = control<QToolButton>(box, "BT_Up");
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, up.mapTo(&window, up.rect().center()));
     press("5");
     EXPECT_EQ(score.Tempo, 86);
+    EXPECT_EQ(box.text(), "86");
     EXPECT_EQ(notationOf(score), "5/1");
 }
 
