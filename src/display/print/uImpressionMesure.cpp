@@ -1,4 +1,6 @@
 #include "display/print/uSysteme.h"
+#include "platform/Text.h"
+#include "score/chords/uNotesAccord.h"
 
 #include <algorithm>
 
@@ -84,12 +86,6 @@ void ImprimerSignature(const TSysteme& s, int numero)
     s.Feuille.Texte(s.Styles.Signature, QString::number(mesure.Denominateur), {x, s.YMilieu() + 0.5}, HautCentre);
 }
 
-QString NomNoteAccordage(int hauteur)
-{
-    constexpr const char* Noms[] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
-    return Noms[(hauteur % 12 + 12) % 12];
-}
-
 /// Nobody needs to be told these.
 bool EstAccordageUsuel(const cPiste& piste)
 {
@@ -105,7 +101,7 @@ void ImprimerAccordage(const TSysteme& s, double x)
     if (piste.Batterie || EstAccordageUsuel(piste))
         return;
     for (int corde = 1; corde <= s.NbCordes; ++corde)
-        s.Feuille.Texte(s.Styles.Accordage, NomNoteAccordage(piste.Accordage[corde]), {x - 1, s.Y(corde)},
+        s.Feuille.Texte(s.Styles.Accordage, platform::fromWindows1252(NomNote(piste.Accordage[corde], true)), {x - 1, s.Y(corde)},
                         MilieuDroite);
 }
 

@@ -1,5 +1,7 @@
 #include "editing/tracks/uEditeurAccordage.h"
 
+#include "platform/Text.h"
+#include "score/chords/uNotesAccord.h"
 #include "widgets/uChampNumerique.h"
 #include "widgets/uIcones.h"
 #include "widgets/uPlace.h"
@@ -17,11 +19,10 @@ constexpr int MaxNoteCorde = 119;
 constexpr TCadence CadenceAccordage{200, 150, 2};
 constexpr int MsParNoire = 60'000 / TempoEcoute;
 
-QString NomNote(int hauteur)
+/// The note with its octave counted from MIDI note 0: "E3" for the low string of a guitar.
+QString NomNoteEtOctave(int hauteur)
 {
-    constexpr const char* Noms[] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
-    constexpr int Octave = std::size(Noms);
-    return Noms[(hauteur % Octave + Octave) % Octave] + QString::number(hauteur / Octave);
+    return platform::fromWindows1252(NomNote(hauteur, true)) + QString::number(hauteur / NbClassesHauteur);
 }
 
 /// A string, thicker towards the bass.
@@ -131,7 +132,7 @@ void cEditeurAccordage::AfficherAccordage()
         for (QWidget* controle : rangs[rang].Controles)
             controle->setVisible(existe);
         if (existe)
-            rangs[rang].Note->setText(NomNote(accordage[Corde(rang)]));
+            rangs[rang].Note->setText(NomNoteEtOctave(accordage[Corde(rang)]));
     }
 }
 
