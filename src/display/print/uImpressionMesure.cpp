@@ -101,8 +101,8 @@ void ImprimerAccordage(const TSysteme& s, double x)
     if (piste.Batterie || EstAccordageUsuel(piste))
         return;
     for (int corde = 1; corde <= s.NbCordes; ++corde)
-        s.Feuille.Texte(s.Styles.Accordage, platform::fromWindows1252(NomNote(piste.Accordage[corde], true)), {x - 1, s.Y(corde)},
-                        MilieuDroite);
+        s.Feuille.Texte(s.Styles.Accordage, platform::fromWindows1252(NomNote(piste.Accordage[corde], true)),
+                        {x - 1, s.Y(corde)}, MilieuDroite);
 }
 
 void ImprimerNumeroMesure(const TSysteme& s, int numero, double x)
