@@ -20,11 +20,15 @@
 
 namespace {
 
+// The keys of the score and of the palettes, with some the shortcuts of actions and some that mean nothing.
 constexpr const char* keys[] = {
-    "0",        "1",     "2",      "3",     "5",          "7",          "9",          "Right",     "Right",
-    "Right",    "Right", "Left",   "Up",    "Down",       "Down",       "Home",       "End",       "Ctrl+Home",
-    "Ctrl+End", "PgUp",  "PgDown", "Enter", "Del",        "Space",      "Esc",        "Backspace", "Ctrl+Backspace",
-    "Num++",    "Num+-", "Num+*",  "Num+/", "Ctrl+Num++", "Ctrl+Num+-", "Ctrl+Num+*", "Ctrl+Num+/"};
+    "0",          "1",          "2",          "3",          "5",         "7",          "9",          "Num+4",
+    "Shift+3",    "Alt+1",      "Right",      "Right",      "Right",     "Right",      "Left",       "Up",
+    "Down",       "Down",       "Home",       "End",        "Ctrl+Home", "Ctrl+End",   "PgUp",       "PgDown",
+    "Enter",      "Del",        "Space",      "Esc",        "Backspace", "Ctrl+Backspace", "Ctrl+Del", ".",
+    ",",          "Ctrl+,",     "Num++",      "Num+-",      "Num+*",     "Num+/",      "Ctrl+Num++", "Ctrl+Num+-",
+    "Ctrl+Num+*", "Ctrl+Num+/", "Ctrl+Shift+/", "Ins",      "Ctrl+Ins",  "Shift+Ins",  "C",          "R",
+    "Ctrl+L",     "Shift+Up",   "Shift+Left", "Ctrl+Right", "Ctrl+Down", "Tab",        "A",          "F12"};
 
 constexpr const char* typedTexts[] = {"",   "0",   "1",    "2",  "3",          "4",   "7",        "12",       "32",
                                       "99", "999", "1024", "-1", "2147483647", "1,5", "nonsense", "<b>&%s#1", "€ 日本"};
@@ -104,7 +108,11 @@ private:
         const char* key = anyOf(keys);
         note(key);
         const QKeyCombination combination = QKeySequence(key)[0];
-        QTest::keyClick(&control(window, "Edit_Invisible"), combination.key(), combination.keyboardModifiers());
+        // Mostly in the score, and now and then in whatever palette or window is open.
+        QWidget* target = &control(window, "Edit_Invisible");
+        if (QWidget& other = anyOpenWindow(); &other != &window && upTo(4) == 0)
+            target = other.focusWidget() ? other.focusWidget() : &other;
+        QTest::keyClick(target, combination.key(), combination.keyboardModifiers());
     }
 
     void runAction()
@@ -119,9 +127,11 @@ private:
 
     QWidget& anyOpenWindow()
     {
+        // The dialogs, the import window and the palettes, which float on their own.
         QList<QWidget*> open{&window, &window};
-        for (QWidget* other : window.findChildren<QDialog*>())
-            if (other->isVisible() && other->objectName() != "HelpViewer")
+        for (QWidget* other : window.findChildren<QWidget*>())
+            if (other->isWindow() && other->isVisible() && !other->inherits("QMenu") &&
+                other->objectName() != "HelpViewer")
                 open << other;
         return *anyOf(open);
     }
@@ -242,6 +252,13 @@ private:
         if (drags)
             send(QEvent::MouseMove, end);
         send(QEvent::MouseButtonRelease, end);
+        if (upTo(8) == 0 && widget) {
+            static constexpr Qt::KeyboardModifier modifiers[] = {Qt::NoModifier, Qt::ControlModifier, Qt::ShiftModifier};
+            const QPoint turn(0, (upTo(7) - 3) * QWheelEvent::DefaultDeltasPerStep / (1 + upTo(3)));
+            QWheelEvent wheel(start, widget->mapToGlobal(start), {}, turn, Qt::NoButton, anyOf(modifiers),
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(widget, &wheel);
+        }
         if (upTo(8) == 0) {
             send(QEvent::MouseButtonDblClick, start);
             send(QEvent::MouseButtonRelease, start);
