@@ -16,6 +16,13 @@ extern "C" const char* __lsan_default_options()
     return "print_suppressions=0";
 }
 
+/// Qt's worker threads, and the OpenMP threads that load the sound font, hand their objects over with locks inside
+/// libraries built without ThreadSanitizer, which cannot see them: what those libraries race on is not ours to mend.
+extern "C" const char* __tsan_default_suppressions()
+{
+    return "race:libQt6Core.so\nrace:libQt6Gui.so\nrace:libgomp.so\n";
+}
+
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);

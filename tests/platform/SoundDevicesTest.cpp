@@ -10,12 +10,6 @@
 #include <cmath>
 #include <gmock/gmock.h>
 
-/// The sound font is loaded by OpenMP threads, whose own locks ThreadSanitizer cannot see.
-extern "C" const char* __tsan_default_suppressions()
-{
-    return "race:libgomp.so\n";
-}
-
 using namespace platform;
 
 namespace {
