@@ -2,6 +2,7 @@
 
 #include "platform/Files.h"
 #include "platform/Text.h"
+#include "score/files/uFichierPartition.h"
 #include "shell/Editor.h"
 #include "shell/commands/uCommandes.h"
 #include "shell/commands/uCommandesFichier.h"
@@ -44,6 +45,8 @@ protected:
                                      namedTrack("Bass", {0, 0x90, 30, 80}),
                                      namedTrack("Lead", {0, 0x91, 64, 90, 100, 0x81, 64, 0, 7, 0x91, 99, 3})}));
         write("in.tab", tablature);
+        // Sixteen tracks with many notes, for what an almost empty score never shows.
+        write("big.fw3", EcrirePartition(longScore(48)));
         write("damaged.fw3", "\x18"
                              "FICHIER FRETWRIGHT v3.00 and no more");
         OuvrirFichier(window, folder / "Demo.fw3");
@@ -173,7 +176,9 @@ private:
             for (const QString& name : QDir(platform::toQString(folder)).entryList(QDir::Files))
                 if (filter.contains(name.right(4)))
                     names << name;
-        control<QLineEdit>(dialog, "fileNameEdit").setText(platform::toQString(folder) + "/" + anyOf(names));
+        const QString name = anyOf(names);
+        note("file " + name);
+        control<QLineEdit>(dialog, "fileNameEdit").setText(platform::toQString(folder) + "/" + name);
         if (upTo(8) > 0)
             static_cast<QDialog&>(dialog).accept();
     }
