@@ -65,9 +65,8 @@ TEST(KilledWhileSaving, TheFileIsAlwaysTheWholeOldScoreOrTheWholeNewOneAndTheNex
         else if (found == newBytes)
             ++renewed;
         else
-            FAIL() << "killed after " << delay.count() << " µs, the file has "
-                   << found.size() << " bytes, neither the " << oldBytes.size() << " old nor the " << newBytes.size()
-                   << " new";
+            FAIL() << "killed after " << delay.count() << " µs, the file has " << found.size() << " bytes, neither the "
+                   << oldBytes.size() << " old nor the " << newBytes.size() << " new";
     }
     EXPECT_GT(old, 0) << "a whole save takes " << whole.count() << " µs";
     EXPECT_GT(renewed, 0) << "a whole save takes " << whole.count() << " µs";

@@ -22,14 +22,62 @@
 namespace {
 
 // The keys of the score and of the palettes, with some the shortcuts of actions and some that mean nothing.
-constexpr const char* keys[] = {
-    "0",          "1",          "2",          "3",          "5",         "7",          "9",          "Num+4",
-    "Shift+3",    "Alt+1",      "Right",      "Right",      "Right",     "Right",      "Left",       "Up",
-    "Down",       "Down",       "Home",       "End",        "Ctrl+Home", "Ctrl+End",   "PgUp",       "PgDown",
-    "Enter",      "Del",        "Space",      "Esc",        "Backspace", "Ctrl+Backspace", "Ctrl+Del", ".",
-    ",",          "Ctrl+,",     "Num++",      "Num+-",      "Num+*",     "Num+/",      "Ctrl+Num++", "Ctrl+Num+-",
-    "Ctrl+Num+*", "Ctrl+Num+/", "Ctrl+Shift+/", "Ins",      "Ctrl+Ins",  "Shift+Ins",  "C",          "R",
-    "Ctrl+L",     "Shift+Up",   "Shift+Left", "Ctrl+Right", "Ctrl+Down", "Tab",        "A",          "F12"};
+constexpr const char* keys[] = {"0",
+                                "1",
+                                "2",
+                                "3",
+                                "5",
+                                "7",
+                                "9",
+                                "Num+4",
+                                "Shift+3",
+                                "Alt+1",
+                                "Right",
+                                "Right",
+                                "Right",
+                                "Right",
+                                "Left",
+                                "Up",
+                                "Down",
+                                "Down",
+                                "Home",
+                                "End",
+                                "Ctrl+Home",
+                                "Ctrl+End",
+                                "PgUp",
+                                "PgDown",
+                                "Enter",
+                                "Del",
+                                "Space",
+                                "Esc",
+                                "Backspace",
+                                "Ctrl+Backspace",
+                                "Ctrl+Del",
+                                ".",
+                                ",",
+                                "Ctrl+,",
+                                "Num++",
+                                "Num+-",
+                                "Num+*",
+                                "Num+/",
+                                "Ctrl+Num++",
+                                "Ctrl+Num+-",
+                                "Ctrl+Num+*",
+                                "Ctrl+Num+/",
+                                "Ctrl+Shift+/",
+                                "Ins",
+                                "Ctrl+Ins",
+                                "Shift+Ins",
+                                "C",
+                                "R",
+                                "Ctrl+L",
+                                "Shift+Up",
+                                "Shift+Left",
+                                "Ctrl+Right",
+                                "Ctrl+Down",
+                                "Tab",
+                                "A",
+                                "F12"};
 
 constexpr const char* typedTexts[] = {"",   "0",   "1",    "2",  "3",          "4",   "7",        "12",       "32",
                                       "99", "999", "1024", "-1", "2147483647", "1,5", "nonsense", "<b>&%s#1", "€ 日本"};
@@ -258,7 +306,8 @@ private:
             send(QEvent::MouseMove, end);
         send(QEvent::MouseButtonRelease, end);
         if (upTo(8) == 0 && widget) {
-            static constexpr Qt::KeyboardModifier modifiers[] = {Qt::NoModifier, Qt::ControlModifier, Qt::ShiftModifier};
+            static constexpr Qt::KeyboardModifier modifiers[] = {Qt::NoModifier, Qt::ControlModifier,
+                                                                 Qt::ShiftModifier};
             const QPoint turn(0, (upTo(7) - 3) * QWheelEvent::DefaultDeltasPerStep / (1 + upTo(3)));
             QWheelEvent wheel(start, widget->mapToGlobal(start), {}, turn, Qt::NoButton, anyOf(modifiers),
                               Qt::NoScrollPhase, false);
