@@ -21,11 +21,7 @@ void cDialogue::accept()
 
 QLabel* cDialogue::Etiquette(const QString& nom, const QString& texte, QWidget* cible)
 {
-    auto* etiquette = Creer<QLabel>(nom);
-    etiquette->setTextFormat(Qt::PlainText);
-    etiquette->setBuddy(cible);
-    etiquette->setText(texte);
-    return etiquette;
+    return CreerEtiquette(nom, texte, cible, this);
 }
 
 QPushButton* cDialogue::Bouton(const QString& nom, const QString& texte)

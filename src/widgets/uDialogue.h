@@ -2,6 +2,7 @@
 
 #include "settings/uTextes.h"
 #include "widgets/uAide.h"
+#include "widgets/uControles.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -31,9 +32,8 @@ protected:
     template <class T, class... TArguments>
     T* Creer(const QString& nom, TArguments&&... arguments)
     {
-        auto* controle = new T(std::forward<TArguments>(arguments)...);
+        auto* controle = ::Creer<T>(nom, std::forward<TArguments>(arguments)...);
         controle->setParent(this);
-        controle->setObjectName(nom);
         return controle;
     }
 

@@ -1,5 +1,7 @@
 #include "editing/bars/uPlageMesures.h"
 
+#include "widgets/uControles.h"
+
 #include <QBoxLayout>
 #include <QLabel>
 
@@ -14,21 +16,13 @@ cChampNumerique* CreerChamp(QWidget* dialogue, const char* nom, int nbMesures, i
     return champ;
 }
 
-QLabel* CreerEtiquette(QWidget* dialogue, const char* nom, QWidget* cible)
-{
-    auto* etiquette = new QLabel(dialogue);
-    etiquette->setObjectName(nom);
-    etiquette->setTextFormat(Qt::PlainText);
-    etiquette->setBuddy(cible);
-    return etiquette;
-}
-
 } // namespace
 
 cPlageMesures::cPlageMesures(QWidget* dialogue, int nbMesures, TPlageMesures proposee)
     : MesDeb(CreerChamp(dialogue, "MesDeb", nbMesures, proposee.Debut)),
       MesFin(CreerChamp(dialogue, "MesFin", nbMesures, proposee.Fin)),
-      Lab_Mesure(CreerEtiquette(dialogue, "Lab_Mesure", MesDeb)), Lab_a(CreerEtiquette(dialogue, "Lab_a", MesFin))
+      Lab_Mesure(CreerEtiquette("Lab_Mesure", {}, MesDeb, dialogue)),
+      Lab_a(CreerEtiquette("Lab_a", {}, MesFin, dialogue))
 {
 }
 

@@ -3,6 +3,7 @@
 #include "editing/chords/uListeChoix.h"
 #include "platform/Text.h"
 #include "settings/uTextes.h"
+#include "widgets/uControles.h"
 #include "widgets/uIcones.h"
 
 #include <QBoxLayout>
@@ -18,20 +19,6 @@ namespace {
 
 constexpr int NbExtensions = static_cast<int>(TExtension::Treize) + 1;
 constexpr int NbAlterations = static_cast<int>(TAlteration::Diese) + 1;
-
-template <class T>
-T* Nommer(T* controle, const QString& nom)
-{
-    controle->setObjectName(nom);
-    return controle;
-}
-
-QLabel* CreerEtiquette(const QString& nom, const QString& texte = {})
-{
-    auto* etiquette = Nommer(new QLabel(texte), nom);
-    etiquette->setTextFormat(Qt::PlainText);
-    return etiquette;
-}
 
 /// The texts of the first `nombre` values of an enumeration.
 template <class TValeur, class TTexte>
@@ -81,9 +68,9 @@ cPanneauComposition::cPanneauComposition(const cTextes& textes, const cSection& 
       NeufOnzeTreize(CreerOption("NeufOnzeTreize", Libelles<TExtension>(NbExtensions, TexteExtension))),
       DimAug(CreerOption("DimAug", Libelles<TAlteration>(NbAlterations, qOverload<TAlteration>(TexteAlteration)))),
       Quinte(CreerOption("Quinte", Alterations(Degre5))), Neuf(CreerOption("Neuf", Alterations(Degre9))),
-      Onze(CreerOption("Onze", Alterations(Degre11))), Add(Nommer(new QCheckBox("add"), "Add")),
-      LabOmissions(CreerEtiquette("LabOmissions", section[7])), Basse(Nommer(new QComboBox, "Basse")),
-      Renversement(Nommer(new QComboBox, "Renversement"))
+      Onze(CreerOption("Onze", Alterations(Degre11))), Add(Creer<QCheckBox>("Add", "add")),
+      LabOmissions(CreerEtiquette("LabOmissions", section[7])), Basse(Creer<QComboBox>("Basse")),
+      Renversement(Creer<QComboBox>("Renversement"))
 {
     auto* ensemble = new QVBoxLayout(this);
     ensemble->setContentsMargins({});
@@ -110,7 +97,7 @@ cListeChoix* cPanneauComposition::CreerOption(const char* nom, const QStringList
 
 QToolButton* cPanneauComposition::CreerBoutonOrthographe(const char* nom, const char* icone)
 {
-    auto* bouton = Nommer(new QToolButton(this), nom);
+    auto* bouton = Creer<QToolButton>(nom, this);
     bouton->setIcon(Icone(icone));
     bouton->setCheckable(true);
     bouton->setAutoExclusive(true);
@@ -152,7 +139,7 @@ QLayout* cPanneauComposition::CreerDegres()
     grille->setVerticalSpacing(1);
     for (int degre = Degre1; degre <= Degre13; ++degre) {
         const QString numero = QString::number(NumeroDegre(degre));
-        degres[degre] = {CreerEtiquette("Lab" + numero), Nommer(new QCheckBox, "C" + numero),
+        degres[degre] = {CreerEtiquette("Lab" + numero), Creer<QCheckBox>("C" + numero),
                          CreerEtiquette("Note" + numero)};
         int rangee = 0;
         for (QWidget* controle : QList<QWidget*>{degres[degre].Numero, degres[degre].Case, degres[degre].Note})

@@ -3,6 +3,7 @@
 #include "score/model/uArrondi.h"
 #include "settings/uRoutines.h"
 #include "shell/preferences/uChoixStyle.h"
+#include "widgets/uControles.h"
 #include "widgets/uIcones.h"
 
 #include <QCheckBox>
@@ -18,14 +19,6 @@ namespace {
 
 constexpr int TexteParDefaut = 25;
 constexpr int TextePremierPreset = 58;
-
-template <class T, class... TArguments>
-T* Creer(const QString& nom, TArguments&&... arguments)
-{
-    auto* controle = new T(std::forward<TArguments>(arguments)...);
-    controle->setObjectName(nom);
-    return controle;
-}
 
 } // namespace
 
@@ -161,9 +154,7 @@ QPushButton* cPagePreferences::Bouton(const QString& nom, const QString& texte, 
 
 QLabel* cPagePreferences::Etiquette(const QString& nom, const QString& texte)
 {
-    auto* etiquette = Creer<QLabel>(nom, texte);
-    etiquette->setTextFormat(Qt::PlainText);
-    return etiquette;
+    return CreerEtiquette(nom, texte);
 }
 
 /// Returns the row's label.
