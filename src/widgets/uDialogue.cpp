@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QToolButton>
 
 cDialogue::cDialogue(QWidget* parent, const cTextes& textes, const char* nom)
     : QDialog(parent), Textes(textes), lecture(textes), Commun(lecture.Section(SectionCommune))
