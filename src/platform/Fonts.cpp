@@ -1,6 +1,7 @@
 #include "platform/Fonts.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -21,7 +22,7 @@ QString installedFamily(const QString& name)
 QFont makeFont(const QString& name, int points, bool bold, bool italic)
 {
     QFont font(installedFamily(name));
-    font.setPixelSize(std::max(1, qRound(points * 96.0 / 72)));
+    font.setPixelSize(std::max(1, static_cast<int>(std::lrint(points * 96.0 / 72))));
     font.setBold(bold);
     font.setItalic(italic);
     return font;

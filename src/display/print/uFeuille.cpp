@@ -1,5 +1,7 @@
 #include "display/print/uFeuille.h"
 
+#include "score/model/uArrondi.h"
+
 #include <QPaintEngine>
 #include <algorithm>
 #include <cmath>
@@ -17,7 +19,7 @@ QRectF EnUnites(const QRectF& boite)
 
 QFont SansGrille(QFont fonte, double points)
 {
-    fonte.setPixelSize(std::max(1, qRound(points * UnitesParPoint)));
+    fonte.setPixelSize(std::max(1, Arrondir(points * UnitesParPoint)));
     fonte.setHintingPreference(QFont::PreferNoHinting);
     fonte.setStyleStrategy(QFont::NoSubpixelAntialias);
     return fonte;
@@ -28,8 +30,8 @@ std::pair<double, double> SurLaGrille(double debut, double longueur)
 {
     if (longueur > 4)
         return {std::floor(debut), std::floor(debut + longueur) + 1 - std::floor(debut)};
-    const double pixels = std::max(1.0, std::round(longueur));
-    return {std::round(debut + (longueur - pixels) / 2), pixels};
+    const double pixels = std::max(1.0, std::rint(longueur));
+    return {std::rint(debut + (longueur - pixels) / 2), pixels};
 }
 
 } // namespace

@@ -9,7 +9,7 @@ cPolice::cPolice(const TMyFont& reglage) : fonte(reglage.Fonte()), couleur(VersQ
 {
     const QFontMetricsF mesures(fonte);
     const int descente = qCeil(mesures.descent());
-    hauteur = (qRound(mesures.ascent()) + descente + 1) / 2 * 2;
+    hauteur = (Arrondir(mesures.ascent()) + descente + 1) / 2 * 2;
     decalage = hauteur - descente - mesures.ascent();
 }
 
