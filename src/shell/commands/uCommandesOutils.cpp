@@ -14,6 +14,8 @@
 #include "widgets/DlgMyMsg.h"
 #include "widgets/uSablier.h"
 
+#include <functional>
+
 void OutilSpeedTrainer(TMainForm& fenetre)
 {
     cPartition& partition = fenetre.PartitionCourante;
@@ -24,10 +26,23 @@ void OutilSpeedTrainer(TMainForm& fenetre)
         fenetre.Midi().JouerSpeedTrainer(*reglages);
 }
 
+namespace {
+
+/// The drums have no strings to choose, and the musician is not told that they are being placed.
+void SousJaugeDePlacement(TMainForm& fenetre, const std::function<void(const TProgression&)>& travail)
+{
+    if (fenetre.PartitionCourante.PisteEnCours().Batterie)
+        travail({});
+    else
+        SousAttenteJauge(&fenetre, fenetre.Textes, travail);
+}
+
+} // namespace
+
 void OutilTransposer(TMainForm& fenetre)
 {
     if (const auto demiTons = DemanderTransposition(&fenetre, fenetre.Textes))
-        SousAttenteJauge(&fenetre, fenetre.Textes, [&](const TProgression& progression) {
+        SousJaugeDePlacement(fenetre, [&](const TProgression& progression) {
             Transposer(fenetre.PartitionCourante, *demiTons, progression);
         });
 }
@@ -37,7 +52,7 @@ void OutilPlacementAuto(TMainForm& fenetre)
     cPartition& partition = fenetre.PartitionCourante;
     if (const auto plage =
             DemanderPlacement(&fenetre, fenetre.Textes, partition.Curseur().NumMesure, partition.NbMesures()))
-        SousAttenteJauge(&fenetre, fenetre.Textes, [&](const TProgression& progression) {
+        SousJaugeDePlacement(fenetre, [&](const TProgression& progression) {
             PreparerPlacementDoigts(partition, *plage, progression);
         });
 }
