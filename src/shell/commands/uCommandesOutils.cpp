@@ -52,9 +52,8 @@ void OutilPlacementAuto(TMainForm& fenetre)
     cPartition& partition = fenetre.PartitionCourante;
     if (const auto plage =
             DemanderPlacement(&fenetre, fenetre.Textes, partition.Curseur().NumMesure, partition.NbMesures()))
-        SousJaugeDePlacement(fenetre, [&](const TProgression& progression) {
-            PreparerPlacementDoigts(partition, *plage, progression);
-        });
+        SousJaugeDePlacement(
+            fenetre, [&](const TProgression& progression) { PreparerPlacementDoigts(partition, *plage, progression); });
 }
 
 void OutilAssistantLetRing(TMainForm& fenetre)
