@@ -115,6 +115,8 @@ protected:
             pokeIn(anyOpenWindow());
         else if (choice < 89)
             window.resize(300 + upTo(1200), 300 + upTo(600));
+        else if (choice < 90)
+            closeAnyWindow();
         else
             sound.advance(upTo(1500));
         count();
@@ -156,14 +158,27 @@ private:
 
     void pressKey()
     {
-        const char* key = anyOf(keys);
-        note(key);
-        const QKeyCombination combination = QKeySequence(key)[0];
         // Mostly in the score, and now and then in whatever palette or window is open.
-        QWidget* target = &control(window, "Edit_Invisible");
-        if (QWidget& other = anyOpenWindow(); &other != &window && upTo(4) == 0)
-            target = other.focusWidget() ? other.focusWidget() : &other;
-        QTest::keyClick(target, combination.key(), combination.keyboardModifiers());
+        QWidget& other = anyOpenWindow();
+        pressKeyIn(&other != &window && upTo(4) == 0 ? other : control(window, "Edit_Invisible"));
+    }
+
+    void pressKeyIn(QWidget& target)
+    {
+        const char* key = anyOf(keys);
+        note(QString("key %1 in %2").arg(key, target.objectName()));
+        const QKeyCombination combination = QKeySequence(key)[0];
+        QWidget* focus = target.isWindow() && target.focusWidget() ? target.focusWidget() : &target;
+        QTest::keyClick(focus, combination.key(), combination.keyboardModifiers());
+    }
+
+    /// As the title bar's close button does.
+    void closeAnyWindow()
+    {
+        if (QWidget& other = anyOpenWindow(); &other != &window) {
+            note("close " + other.objectName());
+            other.close();
+        }
     }
 
     void runAction()
@@ -262,7 +277,9 @@ private:
         // Tool bars have many buttons; the score, the overview and the mixer deserve their share of the clicks.
         if (&top == &window && upTo(3) > 0)
             widgets.removeIf([](QWidget* widget) { return widget->height() < 40 || widget->findChild<QWidget*>(); });
-        if (!widgets.isEmpty())
+        if (&top != &window && upTo(6) == 0)
+            pressKeyIn(top);
+        else if (!widgets.isEmpty())
             poke(*anyOf(widgets));
     }
 
