@@ -57,7 +57,7 @@ TEST(KilledWhileSaving, TheFileIsAlwaysTheWholeOldScoreOrTheWholeNewOneAndTheNex
     int renewed = 0;
     for (int moment = 0; moment < kills; ++moment) {
         ASSERT_TRUE(platform::writeFileSafely(path, oldBytes));
-        const auto delay = whole * moment * 2 / kills;
+        const auto delay = whole * moment * 3 / kills;
         saveAndKill(path, after, delay);
         const std::string found = folder.read("Song.fw3");
         if (found == oldBytes)
