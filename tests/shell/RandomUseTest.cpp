@@ -14,6 +14,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QToolButton>
@@ -183,12 +184,33 @@ private:
 
     void runAction()
     {
+        if (upTo(5) == 0)
+            return chooseFromMenuBar();
         const TAction action = anyOf(Commandes()).Action;
         // Leaving ends the run, and a new score every few steps would keep the score trivial.
         if (action == TAction::Fichier_Quitter || (action == TAction::Fichier_Nouveau && upTo(4) > 0))
             return;
         note(NomAction(action));
         window.Executer(action, 1 + upTo(5));
+    }
+
+    /// The menus also hold items that are no command of their own: the languages and the recent files.
+    void chooseFromMenuBar()
+    {
+        QList<QAction*> items;
+        for (QList<QAction*> open = window.menuBar()->actions(); !open.isEmpty();) {
+            QAction* item = open.takeLast();
+            if (item->menu())
+                open << item->menu()->actions();
+            else if (!item->isSeparator() && item->isEnabled() && item != window.Action(TAction::Fichier_Quitter) &&
+                     item != window.Action(TAction::Fichier_Nouveau))
+                items << item;
+        }
+        if (items.isEmpty())
+            return;
+        QAction* item = anyOf(items);
+        note("menu bar item " + item->text());
+        item->trigger();
     }
 
     QWidget& anyOpenWindow()
