@@ -233,8 +233,12 @@ private:
         menu->close();
         if (item && item->isEnabled() && item != window.Action(TAction::Fichier_Quitter)) {
             note("menu item " + item->text());
-            // Not from within the watch, which must stay free for the menus of a dialog that the item may open.
-            QTimer::singleShot(0, item, &QAction::trigger);
+            // Not from within the watch, which must stay free for the menus of a dialog that the item may open; and
+            // not from within a dialog opened meanwhile, which would keep a real pointer away from the score.
+            QTimer::singleShot(0, item, [item, modal = QPointer(QApplication::activeModalWidget())] {
+                if (QApplication::activeModalWidget() == modal)
+                    item->trigger();
+            });
         }
     }
 
