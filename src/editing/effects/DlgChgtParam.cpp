@@ -1,5 +1,6 @@
 #include "editing/effects/DlgChgtParam.h"
 
+#include "score/model/uLimites.h"
 #include "score/model/uPartition.h"
 #include "settings/uRoutines.h"
 #include "widgets/FW_Jauge.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr int MaxTempo = 999;
 constexpr int MaxTransition = 8;
 
 struct TModeleLigne {

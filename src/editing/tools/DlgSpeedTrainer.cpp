@@ -1,13 +1,13 @@
 #include "editing/tools/DlgSpeedTrainer.h"
 
 #include "editing/bars/uPlageMesures.h"
+#include "score/model/uLimites.h"
 #include "widgets/uDialogue.h"
 
 #include <QGridLayout>
 
 namespace {
 
-constexpr int MaxTempo = 999;
 constexpr int ChiffresTempo = 3;
 
 class TFSpeedTrainer : public cDialogue {

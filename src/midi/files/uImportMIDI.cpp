@@ -1,6 +1,7 @@
 #include "midi/files/uImportMIDI.h"
 
 #include "score/edit/uRemplissage.h"
+#include "score/model/uLimites.h"
 
 #include <algorithm>
 #include <utility>
@@ -11,7 +12,6 @@ namespace {
 
 constexpr int MicrosecondesParMinute = 60'000'000;
 // Beyond these, an event is taken for nonsense and skipped.
-constexpr int MaxTempo = 999;
 constexpr int MaxNumerateur = 127;
 constexpr int MaxPuissanceDenominateur = 6;
 

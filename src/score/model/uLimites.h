@@ -11,6 +11,7 @@ constexpr int MinCordes = 4;
 constexpr int MaxCordes = 7;
 constexpr int MaxFrette = 30; ///< the highest fret that entry and finger placement use
 constexpr int MaxDiagrammesEnTete = 50;
+constexpr int MaxTempo = 999; ///< quarter notes a minute; the tempo fields have three digits
 
 // MIDI.
 constexpr int NbPorts = 4;
