@@ -11,7 +11,8 @@ namespace platform {
 
 namespace {
 
-constexpr std::size_t longestValue = 2047;
+/// Room for the longest path the file system takes, so that a recent file deep in folders is not cut off.
+constexpr std::size_t longestValue = 4095;
 
 std::string_view trimmed(std::string_view text)
 {

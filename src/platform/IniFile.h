@@ -17,7 +17,7 @@ public:
     /// For bytes that come from elsewhere; it cannot be saved.
     static IniFile fromText(std::string_view text);
 
-    /// At most 2047 bytes, without the quotes that may enclose them.
+    /// At most 4095 bytes, the longest path, without the quotes that may enclose them.
     std::string readString(std::string_view section, std::string_view key, std::string_view fallback = {}) const;
     /// Decimal, or hexadecimal after "0x" or "$".
     int readInt(std::string_view section, std::string_view key, int fallback) const;

@@ -132,7 +132,11 @@ TEST_F(SettingsFile, EverySettingSurvivesARestart)
     ToutesLesCles([&](const std::string&) { return change; }, config);
     folder.write("日本語.fwl");
     config.PatcheLangue = "日本語";
-    config.FichiersRecents = {folder.write("歌.fw3"), folder.write("b.fw3")};
+    // Deeper than the 2047 bytes that some INI readers stop at.
+    std::string deep;
+    for (int level = 0; level < 9; ++level)
+        std::filesystem::create_directory(folder / (deep += std::string(250, 'a' + level) + '/'));
+    config.FichiersRecents = {folder.write("歌.fw3"), folder.write(deep + "b.fw3")};
     config.Informations.Notice = {" one", "",
                                   "thr\xE9"
                                   "e"};
