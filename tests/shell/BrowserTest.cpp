@@ -131,13 +131,22 @@ TEST_F(Browser, DescribesTheSelectedScoreAndNothingForADamagedOne)
     write("damaged.fw3", 100);
     expectedMessage = "damaged";
 
-    browse([&](QDialog&) {
+    browse([&](QDialog& browser) {
         QTest::keyClick(&list(), Qt::Key_Down);
         EXPECT_EQ(label("TitleLib"), std::string(50, 'T'));
         EXPECT_EQ(label("NbBarLib"), "2");
         EXPECT_EQ(label("NbGBDLib"), "1 - 1 - 1");
+        auto& jump = control<QComboBox>(browser, "JumpAfter");
+        jump.setCurrentIndex(4);
+        list().setColumnWidth(3, 77);
         select(1);
         EXPECT_EQ(label("TitleLib") + label("NbBarLib"), "");
+        // The error box took the focus away; coming back keeps what the user chose.
+        window.activateWindow();
+        browser.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&browser));
+        EXPECT_EQ(jump.currentIndex(), 4);
+        EXPECT_EQ(list().columnWidth(3), 77);
         EXPECT_EQ(column(0), "band.fw3, damaged.fw3");
         select(0);
         list().sortByColumn(0, Qt::DescendingOrder);
