@@ -276,7 +276,11 @@ private:
     {
         ++depth;
         for (int pokes = upTo(10); pokes > 0 && dialog.isVisible(); --pokes) {
-            pokeIn(dialog);
+            // What plays goes on playing while the dialog is open.
+            if (upTo(6) == 0)
+                sound.advance(upTo(800));
+            else
+                pokeIn(dialog);
             count();
         }
         dialog.repaint();
