@@ -183,3 +183,23 @@ TEST_F(Browser, AuditionsAFolderAndRemembersHow)
     sound.advance(5000);
     EXPECT_TRUE(window.EnLecture());
 }
+
+TEST_F(Browser, GoesOnAfterAWholeScoreOnlyWithTheLastJump)
+{
+    write("a.fw3", scoreOf("0/6:1 | 1/6:1"));
+    write("b.fw3", scoreOf("5/6:1 | 6/6:1"));
+
+    const std::pair<int, std::string> cases[] = {{0, "a.fw3"}, {6, "b.fw3"}};
+    for (const auto& [jump, after] : cases) {
+        browse([&](QDialog& browser) {
+            control<QComboBox>(browser, "JumpAfter").setCurrentIndex(jump);
+            select(0);
+            click(browser, "Ecouter");
+            sound.advance(3900);
+            EXPECT_EQ(score.NomFichier(), "a.fw3") << jump;
+            sound.advance(400);
+            EXPECT_EQ(score.NomFichier(), after) << jump;
+            EXPECT_EQ(window.EnLecture(), jump == 6) << jump;
+        });
+    }
+}
