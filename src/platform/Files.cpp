@@ -98,6 +98,14 @@ bool isFile(const fs::path& path)
     return fs::is_regular_file(path, error);
 }
 
+std::optional<FileFacts> regularFileFacts(const fs::path& path)
+{
+    struct stat facts {};
+    if (stat(path.c_str(), &facts) != 0 || !S_ISREG(facts.st_mode))
+        return std::nullopt;
+    return FileFacts{facts.st_size, facts.st_mtime};
+}
+
 std::vector<std::string> listFileStems(const fs::path& folder, std::string_view extension)
 {
     std::vector<std::string> stems;

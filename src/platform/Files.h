@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -17,6 +18,14 @@ std::optional<std::string> readFile(const std::filesystem::path& path);
 
 /// Never throws, whatever the path.
 bool isFile(const std::filesystem::path& path);
+
+/// What a folder listing shows of a file.
+struct FileFacts {
+    std::int64_t size = 0;
+    std::int64_t modified = 0; ///< seconds since 1970
+};
+/// None unless the path is a regular file, a link to one included.
+std::optional<FileFacts> regularFileFacts(const std::filesystem::path& path);
 
 /// The names, without the extension and sorted, of the files of a folder that end in `extension` (".fwl").
 std::vector<std::string> listFileStems(const std::filesystem::path& folder, std::string_view extension);

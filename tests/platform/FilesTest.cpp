@@ -70,3 +70,19 @@ TEST(TextLines, EndInAnyOfTheThreeWays)
 {
     EXPECT_EQ(platform::splitLines("a\r\nb\rc\n\nd\n"), (std::vector<std::string_view>{"a", "b", "c", "", "d"}));
 }
+
+TEST(FileFacts, OnlyARegularFileHasASizeAndADate)
+{
+    const Folder folder;
+    fs::create_symlink(folder.write("song.fw3", "12345"), folder / "link.fw3");
+    fs::create_directory(folder / "album.fw3");
+
+    for (const char* name : {"song.fw3", "link.fw3"}) {
+        const auto facts = platform::regularFileFacts(folder / name);
+        ASSERT_TRUE(facts) << name;
+        EXPECT_EQ(facts->size, 5);
+        EXPECT_GT(facts->modified, 1'000'000'000); // after 2001
+    }
+    EXPECT_FALSE(platform::regularFileFacts(folder / "album.fw3"));
+    EXPECT_FALSE(platform::regularFileFacts(folder / "missing.fw3"));
+}

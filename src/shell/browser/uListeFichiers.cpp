@@ -1,12 +1,12 @@
 #include "shell/browser/uListeFichiers.h"
 
+#include "platform/Files.h"
 #include "platform/Text.h"
 #include "score/model/uArrondi.h"
 
 #include <QDateTime>
 #include <QLocale>
 #include <algorithm>
-#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -72,10 +72,10 @@ void cRechercheFichiers::Examiner(const fs::directory_entry& trouvee)
         return;
     }
     const QString nom = platform::toQString(trouvee.path().filename());
-    struct stat fichier {};
-    if ((nom.endsWith(".fw3", Qt::CaseInsensitive) || nom.endsWith(".fwt", Qt::CaseInsensitive)) &&
-        stat(trouvee.path().c_str(), &fichier) == 0 && S_ISREG(fichier.st_mode))
-        Trouves.push_back({trouvee.path(), nom, fichier.st_size, fichier.st_mtime, dossierEnCours});
+    if (!nom.endsWith(".fw3", Qt::CaseInsensitive) && !nom.endsWith(".fwt", Qt::CaseInsensitive))
+        return;
+    if (const auto fichier = platform::regularFileFacts(trouvee.path()))
+        Trouves.push_back({trouvee.path(), nom, fichier->size, fichier->modified, dossierEnCours});
 }
 
 cListeFichiers::cListeFichiers(QStringList titres, QObject* parent)
