@@ -68,7 +68,7 @@ void TMainForm::Lancer(const TCommande& commande)
     RendreClavier();
     if (commande.Garde == TGarde::ArreterDAbord)
         ArreterLecture();
-    if (commande.Ouvrier && !(commande.Garde == TGarde::HorsLecture && EnLecture()))
+    if (commande.Ouvrier && (commande.Garde != TGarde::HorsLecture || !EnLecture()))
         commande.Ouvrier(*this);
     // A cancelled command has changed nothing, but its check mark has flipped.
     MettreAJourMenus(*this);

@@ -68,7 +68,7 @@ void cBoutonsRepetition::Top()
         minuterie.setInterval(cadence.TresRapide);
     else if (compteurRepetition == 30)
         pasRepetition *= cadence.GrandPas;
-    emit Repetition(pasRepetition);
+    emit Repetition(pasRepetition); // NOLINT(readability-misleading-indentation): "emit" is an empty word
 }
 
 bool cBoutonsRepetition::eventFilter(QObject*, QEvent* evenement)

@@ -57,7 +57,7 @@ TOptionsPermises Corriger(TFormuleAccord& formule)
 
     // A ninth added to a seventh chord is a plain ninth chord; a sixth or suspended chord can only be added to.
     const bool avecSeptieme = Parmi(type, {Sept, SeptMajeur, MineurSept, MineurSeptMajeur});
-    permises.Add = etendu && !(avecSeptieme && extension == TExtension::Neuf);
+    permises.Add = etendu && (!avecSeptieme || extension != TExtension::Neuf);
     GarderSi(permises.Add, formule.Add);
     if (etendu && Parmi(type, {Six, MineurSix, Sus2, Sus4, SeptSus2, SeptSus4}))
         formule.Add = true;

@@ -51,7 +51,12 @@ public:
         return lus;
     }
     std::uint8_t Octet() { return static_cast<std::uint8_t>(Octets(1)[0]); }
-    std::int8_t OctetSigne() { return static_cast<std::int8_t>(Octet()); }
+    /// A byte from -128 to 127, as the files store a duration, a strum or a value that is -1 when unchanged.
+    int OctetSigne()
+    {
+        const int octet = Octet();
+        return octet < 128 ? octet : octet - 256;
+    }
     std::int32_t Entier() { return static_cast<std::int32_t>(Nombre(4)); }
     double Reel() { return std::bit_cast<double>(Nombre(8)); }
 
@@ -66,7 +71,7 @@ public:
         return drapeaux;
     }
     /// A byte of flags as a number. No writer sets the top bit, and a byte that has it counts as no flag at all.
-    int Masque() { return std::max<int>(OctetSigne(), 0); }
+    int Masque() { return std::max(OctetSigne(), 0); }
 
     /// A length byte and `largeur` positions, of which the text takes the first.
     std::string Champ(std::size_t largeur)

@@ -7,6 +7,7 @@
 #include "widgets/uIcones.h"
 
 #include <QBoxLayout>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace {
