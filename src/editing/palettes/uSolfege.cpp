@@ -1,11 +1,12 @@
 #include "editing/palettes/uSolfege.h"
 
+#include "score/model/uLimites.h"
+
 #include <algorithm>
 
 namespace {
 
 constexpr int NbDegresGamme = 7;
-constexpr int Octave = 12;
 
 /// The degree of a step, 0 for C, and its octave. B sharp can fall one step under 0.
 std::pair<std::size_t, int> DegreEtOctave(int pas)

@@ -1,13 +1,12 @@
 #include "editing/tools/DlgTransposition.h"
 
+#include "score/model/uLimites.h"
 #include "widgets/uDialogue.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
 
 namespace {
-
-constexpr int Octave = 12;
 
 class TFTransposition : public cDialogue {
 public:

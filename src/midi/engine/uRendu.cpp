@@ -3,6 +3,7 @@
 #include "midi/engine/uRendu.h"
 
 #include "score/model/uArrondi.h"
+#include "score/model/uLimites.h"
 
 #include <utility>
 
@@ -11,7 +12,6 @@ using platform::MidiMessage;
 
 namespace {
 
-constexpr int Octave = 12;
 constexpr int Croche = TicksParNoire / 2;
 /// In triplet feel the first eighth of a pair takes two thirds of the quarter note.
 constexpr int Balancement = TicksParNoire / 6;

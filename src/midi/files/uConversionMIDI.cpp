@@ -4,6 +4,7 @@
 #include "score/edit/uPlacementDoigts.h"
 #include "score/edit/uRemplissage.h"
 #include "score/model/uArrondi.h"
+#include "score/model/uLimites.h"
 
 #include <algorithm>
 #include <map>
@@ -14,7 +15,6 @@ using platform::TimedMidiMessage;
 
 namespace {
 
-constexpr int Octave = 12;
 constexpr double VelocitesParDynamique = 16;
 
 struct TNoteJouee {

@@ -18,6 +18,7 @@ constexpr int NbPorts = 4;
 constexpr int NbCanaux = 16;
 constexpr int CanalBatterie = 10;
 constexpr int MaxValeurMidi = 127;
+constexpr int Octave = 12;          ///< semitones, and MIDI notes
 constexpr int MaxValeurMixage = 16; ///< volume, pan and the channel effects run from 0 to this
 
 // Texts of the score are Windows-1252 bytes, of at most these lengths.
