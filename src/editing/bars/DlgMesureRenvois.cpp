@@ -1,5 +1,6 @@
 #include "editing/bars/DlgMesureRenvois.h"
 
+#include "widgets/DlgMyMsg.h"
 #include "widgets/uChampNumerique.h"
 #include "widgets/uDialogue.h"
 
@@ -31,8 +32,15 @@ public:
     std::optional<int> Demander() { return Executer() ? Ed_NbRenv->Valeur() : std::nullopt; }
 
 private:
-    // A typed 0 closes no repeat.
-    bool Valider() override { return Ed_NbRenv->DansLesBornes() || Ed_NbRenv->Valeur() == 0 || Refuser(Ed_NbRenv); }
+    // A typed 0 closes no repeat. A refused count is left unselected, to be corrected rather than retyped.
+    bool Valider() override
+    {
+        if (Ed_NbRenv->DansLesBornes() || Ed_NbRenv->Valeur() == 0)
+            return true;
+        MsgSaisieIncorrecte(this, Textes);
+        Ed_NbRenv->setFocus();
+        return false;
+    }
 
     cChampNumerique* Ed_NbRenv = Creer<cChampNumerique>("Ed_NbRenv", 1, MaxPassages, 2);
 };
@@ -43,8 +51,10 @@ public:
     {
         const cSection section = Section("DLG_DIFE_000");
         setWindowTitle(section[1]);
+        // The first ending of the bar, shown for reading only: it follows from the endings before it.
         auto* Ed_De = Creer<QLineEdit>("Ed_De", QString::number(premiere));
-        Ed_De->setEnabled(false);
+        Ed_De->setReadOnly(true);
+        Ed_De->setFocusPolicy(Qt::NoFocus);
         Ed_De->setFixedWidth(Ed_NbRepet->Saisie()->minimumWidth());
         Ed_NbRepet->DefinirValeur(premiere);
 
