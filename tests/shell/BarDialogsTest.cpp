@@ -41,11 +41,13 @@ struct MarkerDialogs : Editor {
     }
 
     /// Clicks a button of the marker list with a line selected (none for -1), then closes the list.
+    /// Chooses a line, counted from 0, then a button; -1 leaves the list as it opens.
     void expectList(int line, const char* button)
     {
         user.expect("TFListMarkers", [=](QDialog& dialog) {
             auto& list = control<QTreeWidget>(dialog, "ListMarkers");
-            list.setCurrentItem(list.topLevelItem(line));
+            if (line >= 0)
+                list.setCurrentItem(list.topLevelItem(line));
             click(dialog, button);
             click(dialog, "BT_Close");
         });

@@ -49,7 +49,6 @@ public:
         Raccourcis({BT_Close, BT_Add, BT_Edit, BT_Delete, BT_Go2});
         PremierFocus(ListMarkers);
         RemplirListe();
-        ListMarkers->setCurrentItem(ListMarkers->topLevelItem(0));
     }
 
 private:
