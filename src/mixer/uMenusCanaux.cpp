@@ -51,6 +51,12 @@ QMenu* cTableMixage::CreerMenu(const char* nom, int nbChoix, void (cTableMixage:
     return menu;
 }
 
+void cTableMixage::AjouterAuMenuPorts(QAction* action)
+{
+    Popup_Port->addSeparator();
+    Popup_Port->addAction(action);
+}
+
 void cTableMixage::OuvrirMenu(int numPiste, TMixList qui)
 {
     numPisteMenu = numPiste;

@@ -5,6 +5,7 @@
 
 class cMidi;
 class cTextes;
+class QAction;
 class QMenu;
 class QScrollBar;
 
@@ -20,6 +21,8 @@ public:
     TFW_MixTable& Table() const { return *TableMixage; }
 
     void Traduire(const cSection& section);
+    /// Puts a command of the window at the foot of the port menu, below the ports.
+    void AjouterAuMenuPorts(QAction* action);
     /// To be told of every change of the score, and when playback starts or stops.
     void Rafraichir(TChangement changement, bool vueMultipiste);
 

@@ -38,6 +38,9 @@ void TMainForm::CreerActions()
         addAction(action);
         actions[static_cast<std::size_t>(commande.Action)] = action;
     }
+    // The editor has no undo: these two are kept, disabled, so that their keys do nothing.
+    for (const TAction action : {TAction::Edition_Annuler, TAction::Edition_Retablir})
+        Action(action)->setEnabled(false);
 }
 
 bool TMainForm::EstCochee(TAction action) const

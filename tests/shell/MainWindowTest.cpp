@@ -189,10 +189,18 @@ TEST_F(MainWindow, EditingIsOffWhileTheScorePlays)
     EXPECT_EQ(notationOf(score), "5/1:8 7/1");
 }
 
+TEST_F(MainWindow, UndoAndRedoStayDisabledAndTheirKeysChangeNothing)
+{
+    load("5/1 7/1");
+    press("Num++ Ctrl+Z Ctrl+Shift+Z");
+    EXPECT_EQ(notationOf(score), "5/1:8 7/1");
+    EXPECT_FALSE(enabled(Edition_Annuler) || enabled(Edition_Retablir));
+}
+
 TEST_F(MainWindow, TheTupletButtonRepeatsTheLastTupletChosen)
 {
     load("5/1 7/1");
-    choose("Beat_5_2");
+    choose("Duree_Accord_Triolet_5_2");
     press("Right");
     click(window, "Duree_Accord_XTuplet2");
     EXPECT_EQ(notationOf(score), "5/1:4(5) 7/1:4(5)");

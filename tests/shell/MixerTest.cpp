@@ -116,6 +116,13 @@ TEST_F(Mixer, WhilePlayingAGaugeIsHeardAtOnceAndThePortsAreLocked)
     EXPECT_EQ(menu(1, mPort).mid(0, 2), QStringList({"1 : Synth*", "2 : -None-"}));
 }
 
+TEST_F(Mixer, ThePortMenuEndsWithTheSetUpOfThePorts)
+{
+    EXPECT_EQ(menu(1, mPort).mid(4), QStringList({"", "MIDI Setup..."}));
+    user.expect("TFMIDISetup", "BT_Annuler");
+    menu(1, mPort, 6);
+}
+
 TEST_F(Mixer, ATriedInstrumentIsKeptOnOkOnly)
 {
     const auto channels = score.Canaux;

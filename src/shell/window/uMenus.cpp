@@ -82,11 +82,11 @@ void cMenus::Remplir(QMenu* menu, std::initializer_list<TArticle> articles, bool
     }
 }
 
-QAction* cMenus::Copie(TAction action, const TTexte& legende)
+QAction* cMenus::Copie(TAction action, const TTexte& legende, const QString& nom)
 {
     QAction* modele = fenetre.Action(action);
     auto* copie = new QAction(modele->icon(), {}, &fenetre);
-    copie->setObjectName(modele->objectName() + "_2");
+    copie->setObjectName(nom.isEmpty() ? modele->objectName() + "_2" : nom);
     copie->setCheckable(modele->isCheckable());
     QObject::connect(modele, &QAction::enabledChanged, copie, &QAction::setEnabled);
     QObject::connect(modele, &QAction::toggled, copie, &QAction::setChecked);

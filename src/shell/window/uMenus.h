@@ -61,7 +61,8 @@ private:
     /// A pop-up menu: it shows copies of the actions, without accelerators.
     QMenu* Surgissant(const char* nom, std::initializer_list<TArticle> articles);
     void Remplir(QMenu* menu, std::initializer_list<TArticle> articles, bool copies);
-    QAction* Copie(TAction action, const TTexte& legende);
+    /// Named after the action, unless it is given a name of its own.
+    QAction* Copie(TAction action, const TTexte& legende, const QString& nom = {});
     QMenu* AvecMarkers(QMenu* menu, const char* nomSansMarker, TAction action, const char* cleLegende = nullptr);
     void DonnerRaccourcis(const QWidget& niveau) const;
     void RemplirMarkers();

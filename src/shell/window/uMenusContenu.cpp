@@ -1,5 +1,6 @@
 // What each menu holds.
 
+#include "mixer/uTableMixage.h"
 #include "shell/commands/uCommandesSaisie.h"
 #include "shell/window/uMenus.h"
 
@@ -127,7 +128,11 @@ void cMenus::CreerMenusSurgissants()
     PopupMenu_DerniersFichiers = Surgissant("PopupMenu_DerniersFichiers", {});
     CreerFichiersRecents(PopupMenu_DerniersFichiers, nullptr, 2);
 
-    PopupMenu_TrioletAccord = Surgissant("PopupMenu_TrioletAccord", {TSuite{Beat_3, Beat_13}});
+    // Under the tuplet button, whose actions they are named after.
+    PopupMenu_TrioletAccord = Surgissant("PopupMenu_TrioletAccord", {});
+    for (int rang = 0; rang < std::ssize(Triolets); ++rang)
+        PopupMenu_TrioletAccord->addAction(Copie(Beat_3 + rang, Legende(Beat_3 + rang),
+                                                 QString(NomAction(Duree_Accord_Triolet_3 + rang)) + "_2"));
     PopupMenu_DureeNote = Surgissant("PopupMenu_DureeNote", {TSuite{Duree_Note_Ronde, Duree_Note_QCroche}});
 
     PopupMenu_Lecture = Surgissant("PopupMenu_Lecture", {TSuite{Lecture_JouerPosEC, Lecture_JouerMesureEC}, {}});
@@ -139,8 +144,10 @@ void cMenus::CreerMenusSurgissants()
     PopupMenu_ZoneSaisie = Surgissant("PopupMenu_ZoneSaisie", {
         Edition_Couper, Edition_Copier, Edition_Coller, {},
         Bar_Insert, Bar_Clear, {},
-        Copie(Marker_Ajouter, Mn300(27) + "..."), Edition_Inserer_MixTableChange, {},
+        Copie(Marker_Ajouter, Mn300(27) + "...", "Insert_Marker2"), Edition_Inserer_MixTableChange, {},
         Lecture_JouerMesureEC3, {}});
+
+    fenetre.Mixage().AjouterAuMenuPorts(Copie(Options_MIDISetup, Mn300(62) + "...", "PortsConfiguration"));
 }
 
 // clang-format on
