@@ -34,14 +34,17 @@ QString TexteCanal(const cTextes& textes, int canal, const TEtatCanal& etat)
 
 } // namespace
 
-QMenu* cTableMixage::CreerMenu(const char* nom, int nbChoix, void (cTableMixage::*commande)(int, int))
+QMenu* cTableMixage::CreerMenu(const TNomsMenu& noms, int nbChoix, void (cTableMixage::*commande)(int, int))
 {
     auto* menu = new QMenu(this);
-    menu->setObjectName(nom);
-    menu->addAction(QString())->setEnabled(false);
+    menu->setObjectName(noms.Menu);
+    QAction* titre = menu->addAction(QString());
+    titre->setObjectName(noms.Titre);
+    titre->setEnabled(false);
     menu->addSeparator();
     for (int choix = 1; choix <= nbChoix; ++choix) {
         QAction* action = menu->addAction(QString());
+        action->setObjectName(noms.PrefixeChoix + QString::number(choix));
         action->setCheckable(true);
         connect(action, &QAction::triggered, this, [this, commande, choix] {
             (this->*commande)(numPisteMenu, choix);

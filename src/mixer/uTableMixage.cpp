@@ -30,9 +30,12 @@ protected:
 cTableMixage::cTableMixage(cPartition& partition, cMidi& midi, const cTextes& textes)
     : partition(partition), midi(midi), textes(textes), TableMixage(new TFW_MixTable),
       ScrollBarH_Orchestre_Gauche(new cBarreSansMolette),
-      Popup_Port(CreerMenu("Popup_Port", NbPorts, &cTableMixage::ChangerPort)),
-      Popup_Channel(CreerMenu("Popup_Channel", NbCanaux, &cTableMixage::ChangerCanal)),
-      Popup_ChannelE(CreerMenu("Popup_ChannelE", NbCanaux, &cTableMixage::ChangerCanalEffets))
+      Popup_Port(CreerMenu({"PopupMenu_Ports", "PopupMenu_Port_Titre", "PopupMenu_Port_"}, NbPorts,
+                           &cTableMixage::ChangerPort)),
+      Popup_Channel(CreerMenu({"PopupMenu_Canaux", "MainChannelSelection1", "PopupMenu_Canal_"}, NbCanaux,
+                              &cTableMixage::ChangerCanal)),
+      Popup_ChannelE(CreerMenu({"PopupMenu_CanauxE", "MainChannelSelection2", "PopupMenu_CanalE_"}, NbCanaux,
+                               &cTableMixage::ChangerCanalEffets))
 {
     setObjectName("RzPanel_Orchestre_Gauche");
     // Or a right click would bring up the main window's list of tool bars.

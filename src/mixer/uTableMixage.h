@@ -49,7 +49,12 @@ private:
     void ChangerReglage(const cPiste& piste, TReglageMix reglage, int valeur);
 
     // uMenusCanaux.cpp
-    QMenu* CreerMenu(const char* nom, int nbChoix, void (cTableMixage::*commande)(int numPiste, int choix));
+    struct TNomsMenu {
+        const char* Menu;
+        const char* Titre;
+        const char* PrefixeChoix; ///< followed by the choice's number
+    };
+    QMenu* CreerMenu(const TNomsMenu& noms, int nbChoix, void (cTableMixage::*commande)(int numPiste, int choix));
     void OuvrirMenu(int numPiste, TMixList qui);
     void MajMenuPorts(const cPiste& piste);
     void MajMenusCanaux(int numPiste);
