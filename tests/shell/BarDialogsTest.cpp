@@ -40,8 +40,7 @@ struct MarkerDialogs : Editor {
         return text;
     }
 
-    /// Clicks a button of the marker list with a line selected (none for -1), then closes the list.
-    /// Chooses a line, counted from 0, then a button; -1 leaves the list as it opens.
+    /// Clicks a button of the marker list with a line selected (none for -1, as the list opens), then closes the list.
     void expectList(int line, const char* button)
     {
         user.expect("TFListMarkers", [=](QDialog& dialog) {
