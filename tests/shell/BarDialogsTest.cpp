@@ -197,6 +197,20 @@ TEST_F(BarDialogs, EndingsNumberThemselvesAndCloseTheirRepeatWithoutAsking)
     EXPECT_EQ(score.Mesures[3].Repetition, 0);
 }
 
+TEST_F(BarDialogs, OnTheLastBarOnlyTheEndingsBeforeItCloseARepeatWithoutAsking)
+{
+    load("1/1 | 2/1");
+    user.expect("TFMesureRepet", "BT_OK");
+    run(Bar_Next);
+    run(Mesure_Repet);
+    user.expect("TFMesureRenvoiFin", [](QDialog& dialog) {
+        spin(dialog, "Ed_NbRenv", 1);
+        click(dialog, "BT_OK");
+    });
+    run(Mesure_RenvFin);
+    EXPECT_EQ(score.Mesures[2], (cMesure{{}, false, 2, 1}));
+}
+
 TEST_F(MarkerDialogs, ABarGetsANumberedMarkerAndTheOverviewEditsAnother)
 {
     user.expect("TFMesureMarker", "BT_OK");

@@ -10,6 +10,8 @@
 #include "settings/uTextes.h"
 #include "widgets/DlgMyMsg.h"
 
+#include <algorithm>
+
 namespace {
 
 void MsgPartitionPleine(TMainForm& fenetre)
@@ -86,9 +88,11 @@ void ChangerRepetition(TMainForm& fenetre)
 void ChangerRenvoiFin(TMainForm& fenetre)
 {
     cPartition& partition = fenetre.PartitionCourante;
+    // The ending that the next bar would take tells whether the repeat has endings; the last bar asks about its own.
+    const int suivante = std::min(partition.Curseur().NumMesure + 1, partition.NbMesures());
     if (partition.MesureEnCours().RenvoiFin > 0)
         partition.ChangerRenvoiFin(0);
-    else if (partition.NumeroFinAlternative(partition.Curseur().NumMesure + 1) > 1)
+    else if (partition.NumeroFinAlternative(suivante) > 1)
         partition.ChangerRenvoiFin(1); // the alternate endings tell how many passes there are
     else
         partition.ChangerRenvoiFin(DemanderRenvoiFin(&fenetre, fenetre.Textes).value_or(0));
