@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <ctime>
 #include <thread>
 
@@ -232,6 +233,106 @@ void OpeningLongToItsFirstPaint(benchmark::State& state)
     budgetMilliseconds(state, 250);
 }
 BENCHMARK(OpeningLongToItsFirstPaint)->Iterations(5);
+
+/// Notes the longest time the event loop went without turning while the editor worked.
+class StallWatch {
+public:
+    StallWatch()
+    {
+        ticks.callOnTimeout([this] { note(); });
+        ticks.start(std::chrono::milliseconds(2));
+        clock.start();
+    }
+
+    /// Counts a piece of work driven from the loop's own thread as one turn of it.
+    template <class Work>
+    void during(Work work)
+    {
+        note();
+        work();
+        QApplication::sendPostedEvents();
+        note();
+    }
+
+    double longestMilliseconds() const { return longest; }
+
+private:
+    void note()
+    {
+        const double now = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+        longest = std::max(longest, now - last);
+        last = now;
+    }
+
+    QTimer ticks;
+    QElapsedTimer clock;
+    double last = 0;
+    double longest = 0;
+};
+
+/// Largest in the multitrack view, written to its file for the editor to open.
+struct LargestEditor : FullScreenEditor {
+    LargestEditor()
+    {
+        window.Executer(TAction::Affichage_Vue_Multipiste);
+        if (!EcrireFichier(file, largestScore()))
+            throw std::runtime_error("cannot write the score");
+    }
+
+    void open()
+    {
+        OuvrirFichier(window, file);
+        QApplication::sendPostedEvents();
+        window.repaint();
+    }
+
+    const fs::path file = folder / "largest.fw3";
+};
+
+/// Opening may take as long as the reader's own budget.
+void OpeningLargestToItsFirstPaint(benchmark::State& state)
+{
+    LargestEditor editor;
+    for (auto _ : state)
+        editor.open();
+    budgetMilliseconds(state, 1500);
+}
+BENCHMARK(OpeningLargestToItsFirstPaint)->Iterations(3);
+
+/// Once open, largest is scrolled page by page and bar by bar, edited and played, and the window never stops
+/// answering for longer than a user would notice.
+void LongestStallOnLargestScrollingEditingPlaying(benchmark::State& state)
+{
+    LargestEditor editor;
+    double stall = 0;
+    for (auto _ : state) {
+        editor.open();
+        QTest::qWait(200);
+        StallWatch watch;
+        QWidget* view = editor.window.focusWidget();
+        for (int page = 0; page < 100; ++page)
+            watch.during([&] { QTest::keyClick(view, Qt::Key_PageDown); });
+        for (int bar = 0; bar < 100; ++bar)
+            watch.during([&] { editor.window.Executer(TAction::Bar_Next); });
+        watch.during([&] { editor.window.Executer(TAction::Bar_Last); });
+        watch.during([&] { editor.window.Executer(TAction::Bar_First); });
+        for (int key = 0; key < 50; ++key)
+            watch.during([&] {
+                QTest::keyClick(view, Qt::Key_Down);
+                QTest::keyClick(view, static_cast<char>('0' + key % 10));
+            });
+        cPartition& score = editor.window.PartitionCourante;
+        cPartition cut;
+        watch.during([&] { cut = score.CouperMesures({512, 512}); });
+        watch.during([&] { score.CollerMesures(cut, TModeCollage::Inserer, 1); });
+        editor.window.Executer(TAction::Lecture_JouerDebut);
+        QTest::qWait(3000);
+        editor.window.ArreterLecture();
+        stall = watch.longestMilliseconds();
+    }
+    budgetFigure(state, stall, 100, "ms");
+}
+BENCHMARK(LongestStallOnLargestScrollingEditingPlaying)->Iterations(1);
 
 /// Runs a command near the start of long, where the most bars have to move, up to the end of the repaint.
 void BarCommandOnLong(benchmark::State& state, void (*command)(cPartition& score, const cPartition& clipboard))

@@ -2,7 +2,7 @@
 
 // The letter code in which the settings file holds a chord of the library.
 
-#include "score/chords/uDiagrammeAccord.h"
+#include "score/model/uDiagrammeAccord.h"
 
 #include <optional>
 #include <string_view>

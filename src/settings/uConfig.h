@@ -1,6 +1,6 @@
 #pragma once
 
-#include "score/chords/uDiagrammeAccord.h"
+#include "score/model/uDiagrammeAccord.h"
 #include "score/model/uEffets_Note.h"
 #include "score/model/uInformations.h"
 #include "settings/uParametres.h"

@@ -2,7 +2,7 @@
 
 // Fingerings as guitarists write them, from the lowest string up: "x32010". Frets from 10 on are "a", "b" ...
 
-#include "score/chords/uDiagrammeAccord.h"
+#include "score/model/uDiagrammeAccord.h"
 
 #include <string_view>
 

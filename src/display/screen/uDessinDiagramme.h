@@ -2,7 +2,7 @@
 
 // Chord diagrams on screen, in three sizes: a grid of 7, 6 or 5 pixels.
 
-#include "score/chords/uDiagrammeAccord.h"
+#include "score/model/uDiagrammeAccord.h"
 #include "settings/uParametres.h"
 
 class QPainter;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "score/chords/uDiagrammeAccord.h"
+#include "score/model/uDiagrammeAccord.h"
 
 #include <QAbstractScrollArea>
 

@@ -2,7 +2,7 @@
 
 // From the parts of a chord's name to its tones and to the name itself.
 
-#include "score/chords/uDiagrammeAccord.h"
+#include "score/model/uDiagrammeAccord.h"
 
 #include <string_view>
 #include <vector>

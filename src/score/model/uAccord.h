@@ -1,6 +1,6 @@
 #pragma once
 
-#include "score/chords/uDiagrammeAccord.h"
+#include "score/model/uDiagrammeAccord.h"
 #include "score/model/uEffets_Accord.h"
 #include "score/model/uLimites.h"
 #include "score/model/uNote.h"

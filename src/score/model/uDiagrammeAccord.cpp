@@ -1,4 +1,4 @@
-#include "score/chords/uDiagrammeAccord.h"
+#include "score/model/uDiagrammeAccord.h"
 
 #include "score/model/uLimites.h"
 
