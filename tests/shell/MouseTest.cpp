@@ -84,3 +84,25 @@ TEST_F(Mouse, TheWheelScrollsTheScoreOrTheTracksByOneRow)
     EXPECT_EQ(turnOver("PaintBox_Partition"), std::pair(1, 0));
     EXPECT_EQ(turnOver("RzSizePanel_V"), std::pair(1, 1));
 }
+
+TEST_F(Mouse, OverAScrollBarTheWheelStillScrollsOneRowDownAndNeverSideways)
+{
+    load(longScore(64));
+    const auto turnOver = [&](const char* name) {
+        QWidget& bar = control(window, name);
+        const QPoint point = bar.rect().center();
+        QWheelEvent notch(point, bar.mapToGlobal(point), {}, {0, -120}, {}, {}, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&bar, &notch);
+        return std::tuple(
+            window.Affichage().verticalScrollBar()->value(), window.Affichage().horizontalScrollBar()->value(),
+            window.Orchestre().verticalScrollBar()->value(), window.Orchestre().horizontalScrollBar()->value());
+    };
+    QCoreApplication::processEvents();
+    EXPECT_EQ(turnOver("ScrollBar_TablatureH"), std::tuple(1, 0, 0, 0)) << "disabled in the page view";
+    EXPECT_EQ(turnOver("ScrollBar_TablatureV"), std::tuple(2, 0, 0, 0));
+    EXPECT_EQ(turnOver("ScrollBarH_Orchestre_Droite"), std::tuple(2, 0, 1, 0));
+    EXPECT_EQ(turnOver("ScrollBarV_Orchestre_Droite"), std::tuple(2, 0, 2, 0));
+
+    run(TAction::Affichage_Scrolling_Horizontal);
+    EXPECT_EQ(std::get<1>(turnOver("ScrollBar_TablatureH")), 0);
+}

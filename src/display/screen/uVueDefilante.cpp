@@ -24,6 +24,18 @@ cVueDefilante::cVueDefilante(const TNoms& noms, QWidget* parent) : QAbstractScro
     bouton->setChecked(true);
     setCornerWidget(bouton);
     connect(bouton, &QToolButton::toggled, this, &cVueDefilante::GarderCurseurVisible);
+    for (QScrollBar* barre : {horizontalScrollBar(), verticalScrollBar()})
+        barre->installEventFilter(this);
+}
+
+bool cVueDefilante::eventFilter(QObject* objet, QEvent* evenement)
+{
+    // Over a scroll bar the wheel scrolls by one row too, and never sideways, even where the bar is disabled.
+    if (evenement->type() == QEvent::Wheel && (objet == horizontalScrollBar() || objet == verticalScrollBar())) {
+        Molette(*static_cast<QWheelEvent*>(evenement));
+        return true;
+    }
+    return QAbstractScrollArea::eventFilter(objet, evenement);
 }
 
 void cVueDefilante::Defiler(int pas)

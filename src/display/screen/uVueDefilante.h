@@ -37,6 +37,7 @@ protected:
     static void Regler(QScrollBar* barre, int maximum, int grandPas);
 
     void wheelEvent(QWheelEvent* evenement) override { Molette(*evenement); }
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 private:
     QToolButton* bouton;
