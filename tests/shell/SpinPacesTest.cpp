@@ -59,6 +59,8 @@ TEST_F(SpinPaces, EachFieldRepeatsAtItsOwnPaceAndStopsAtItsLimit)
         {Track_Properties, "TFPisteProprietes", "BT_C7", "NoteCorde7", "F3/300 F#3/200 D#4/150 B5/150 "},
         {Track_Properties, "TFPisteProprietes", "NbFrets", "NbFrets", "25/300 26/100 30/50 30/50 "},
         {Track_Properties, "TFPisteProprietes", "Capo", "Capo", "1/300 2/100 11/50 12/50 "},
+        // The text width: 200 ms from the second step, 100 ms from the eleventh, 3 columns a step from the 30th.
+        {Fichier_Export_ASCII, "TFExportASCII", "NbCol", "NbCol", "81/300 82/200 91/100 112/100 "},
     };
     for (const auto& [action, dialog, buttons, field, trace] : cases) {
         load(song);
