@@ -3,6 +3,7 @@
 #include "platform/Files.h"
 #include "platform/Text.h"
 #include "score/files/uFichierPartition.h"
+#include "settings/uFichierConfig.h"
 #include "shell/Editor.h"
 #include "shell/commands/uCommandes.h"
 #include "shell/commands/uCommandesFichier.h"
@@ -176,9 +177,11 @@ private:
     /// As the title bar's close button does.
     void closeAnyWindow()
     {
-        if (QWidget& other = anyOpenWindow(); &other != &window) {
+        QWidget& other = anyOpenWindow();
+        if (&other != &window || upTo(4) == 0) {
             note("close " + other.objectName());
             other.close();
+            comeBack();
         }
     }
 
@@ -187,11 +190,25 @@ private:
         if (upTo(5) == 0)
             return chooseFromMenuBar();
         const TAction action = anyOf(Commandes()).Action;
-        // Leaving ends the run, and a new score every few steps would keep the score trivial.
-        if (action == TAction::Fichier_Quitter || (action == TAction::Fichier_Nouveau && upTo(4) > 0))
+        // A new score every few steps would keep the score trivial.
+        if (action == TAction::Fichier_Nouveau && upTo(4) > 0)
             return;
         note(NomAction(action));
         window.Executer(action, 1 + upTo(5));
+        if (action == TAction::Fichier_Quitter)
+            comeBack();
+    }
+
+    /// After leaving, whether by Quit or the title bar's close button, the user starts the editor again on the
+    /// settings the window saved; a refused save prompt leaves everything as it was.
+    void comeBack()
+    {
+        if (window.isVisible())
+            return;
+        note("came back");
+        EXPECT_TRUE(std::filesystem::exists(CheminConfig(folder))) << "seed " << seed << ", step " << steps;
+        window.show();
+        activate();
     }
 
     /// The menus also hold items that are no command of their own: the languages and the recent files.
@@ -218,8 +235,7 @@ private:
         // The dialogs, the import window and the palettes, which float on their own.
         QList<QWidget*> open{&window, &window};
         for (QWidget* other : window.findChildren<QWidget*>())
-            if (other->isWindow() && other->isVisible() && !other->inherits("QMenu") &&
-                other->objectName() != "HelpViewer")
+            if (other->isWindow() && other->isVisible() && !other->inherits("QMenu"))
                 open << other;
         return *anyOf(open);
     }
