@@ -81,6 +81,38 @@ TEST_F(Browser, ListsBothKindsOfScoreAndSortsByAnyColumn)
     });
 }
 
+TEST_F(Browser, TheTreeKeepsTheFolderItOpensOnInSightWhileFoldersFillInAboveIt)
+{
+    const auto addAlbums = [&](int first) {
+        for (int album = first; album < first + 60; ++album)
+            fs::create_directory(folder / ("album " + std::to_string(album)));
+    };
+    addAlbums(100);
+    const fs::path deep = folder / "zz" / "deep";
+    fs::create_directories(deep);
+    ASSERT_TRUE(platform::writeFileSafely(folder / "Frwt300.ini", "[Browser]\nDirectory=" + deep.native()));
+
+    browse([&](QDialog& browser) {
+        auto& tree = control<QTreeView>(browser, "SystemTreeView1");
+        const auto inSight = [&] {
+            const QRect line = tree.visualRect(tree.currentIndex());
+            return line.top() >= 0 && line.bottom() < tree.viewport()->height();
+        };
+        const QModelIndex albums = tree.currentIndex().parent().parent();
+        const auto filledIn = [&] {
+            const auto folders = std::ranges::count_if(
+                fs::directory_iterator(folder), [](const fs::directory_entry& entry) { return entry.is_directory(); });
+            return tree.model()->rowCount(albums) == folders;
+        };
+        EXPECT_TRUE(QTest::qWaitFor(filledIn, 10'000));
+        EXPECT_TRUE(QTest::qWaitFor(inSight, 1000));
+
+        addAlbums(200);
+        EXPECT_TRUE(QTest::qWaitFor(filledIn, 10'000));
+        EXPECT_TRUE(QTest::qWaitFor(inSight, 1000));
+    });
+}
+
 TEST_F(Browser, TheScanFindsSubFoldersButFollowsNoLink)
 {
     write("a.fw3", 10);

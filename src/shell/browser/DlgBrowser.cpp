@@ -15,6 +15,7 @@
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
@@ -88,6 +89,33 @@ public:
 
 private:
     QIcon icone;
+};
+
+/// The folders around the current one fill in the background and push it out of sight: it is brought back into view
+/// each time, until the user takes the tree in hand.
+class cSuiviDossier : public QObject {
+public:
+    explicit cSuiviDossier(QTreeView* arbre) : QObject(arbre)
+    {
+        minuterie.setSingleShot(true);
+        connect(&minuterie, &QTimer::timeout, this, [arbre] { arbre->scrollTo(arbre->currentIndex()); });
+        connect(arbre->model(), &QAbstractItemModel::rowsInserted, this, [this] { minuterie.start(); });
+        connect(arbre->model(), &QAbstractItemModel::layoutChanged, this, [this] { minuterie.start(); });
+        for (QObject* partie : std::initializer_list<QObject*>{arbre, arbre->viewport(), arbre->verticalScrollBar(),
+                                                               arbre->horizontalScrollBar()})
+            partie->installEventFilter(this);
+    }
+
+private:
+    bool eventFilter(QObject*, QEvent* evenement) override
+    {
+        const QEvent::Type genre = evenement->type();
+        if (genre == QEvent::MouseButtonPress || genre == QEvent::Wheel || genre == QEvent::KeyPress)
+            deleteLater();
+        return false;
+    }
+
+    QTimer minuterie;
 };
 
 /// The focus alone makes the first line current without selecting it, so that Down would pass over it.
@@ -205,11 +233,7 @@ QWidget* TFBrowser::CreerArbre()
 
     connect(SystemTreeView1->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this] { ListerFichiers(false); });
-    // The folders above the current one fill in the background and push it out of sight.
-    connect(dossiers, &QFileSystemModel::directoryLoaded, this, [this](const QString& dossier) {
-        if (platform::toQString(Repertoire()).startsWith(dossier))
-            QTimer::singleShot(0, this, [this] { SystemTreeView1->scrollTo(SystemTreeView1->currentIndex()); });
-    });
+    new cSuiviDossier(SystemTreeView1);
     return SystemTreeView1;
 }
 
