@@ -257,6 +257,20 @@ TEST_F(ScoreView, ScrollsTheLeastWhileEditingAndTurnsThePageWhilePlaying)
     EXPECT_EQ(view.PointDe(score.Curseur()).x(), view.viewport()->width() - 70);
 }
 
+TEST_F(ScoreView, TheEndlessLineOpensAtTheCursorThoughTheViewIsLeftWhereTheUserPutIt)
+{
+    view.BoutonGarderVisible().click();
+    score.AllerMesure(14);
+    view.DefinirModePage(false);
+    const int x = view.PointDe(score.Curseur()).x();
+    EXPECT_GT(view.horizontalScrollBar()->value(), 0);
+    EXPECT_TRUE(x >= 70 && x <= view.viewport()->width() - 70) << x;
+
+    // Left alone, it stays where it was scrolled to.
+    score.AllerMesure(1);
+    EXPECT_GT(view.horizontalScrollBar()->value(), 0);
+}
+
 TEST_F(ScoreView, NoSettingOrScoreBreaksDrawingOrClicking)
 {
     cPartition crowded = trio();

@@ -86,6 +86,13 @@ void cAffichage::AppliquerParametres()
     ToutRedessiner();
 }
 
+void cAffichage::DefinirModePage(bool actif)
+{
+    Definir(&TVue::ModePage, actif);
+    if (!actif)
+        SuivreCurseur();
+}
+
 void cAffichage::Definir(bool TVue::*option, bool actif)
 {
     TVue vue = Vue();

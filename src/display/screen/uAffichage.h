@@ -25,7 +25,8 @@ public:
     void AppliquerParametres();
 
     const TVue& Vue() const { return miseEnPage.Vue(); }
-    void DefinirModePage(bool actif) { Definir(&TVue::ModePage, actif); }
+    /// The endless line opens at the cursor, even while the view does not keep the cursor in sight.
+    void DefinirModePage(bool actif);
     void DefinirMultipiste(bool actif) { Definir(&TVue::Multipiste, actif); }
     void DefinirEspacementRegulier(bool actif) { Definir(&TVue::EspacementRegulier, actif); }
 
