@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QTextBrowser>
+#include <QTextFrame>
 #include <QVBoxLayout>
 
 namespace platform {
@@ -45,6 +46,11 @@ void showHelp(QWidget* owner, const std::filesystem::path& file, int topic)
     viewer->show();
     viewer->raise();
     viewer->activateWindow();
+    // A window's height of room after the last topic lets it, too, open with its heading at the top, rather than
+    // under the topics before it.
+    QTextFrameFormat bottom = page->document()->rootFrame()->frameFormat();
+    bottom.setBottomMargin(page->viewport()->height());
+    page->document()->rootFrame()->setFrameFormat(bottom);
     page->scrollToAnchor("topic-" + QString::number(topic));
 }
 

@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
 
@@ -37,6 +38,8 @@ TEST(HelpViewer, OpensOneWindowOnTheTopicAskedFor)
     platform::showHelp(&window, file, 12);
     EXPECT_EQ(window.findChildren<QDialog*>("HelpViewer").size(), 1);
     EXPECT_GT(page->verticalScrollBar()->value(), page->verticalScrollBar()->maximum() / 2);
+    // The last topic is short, yet its heading is the first line the window shows.
+    EXPECT_EQ(page->cursorForPosition({40, 5}).block().text().toStdString(), "Markers");
 }
 
 TEST(HelpViewer, AMissingFileOpensNothing)
