@@ -27,7 +27,12 @@ std::vector<TEmplacement> Repartir(const cPartition& partition, std::string_view
         else if (!piste.Batterie && piste.NbCordes <= MaxCordesAnciennes)
             emplacements.push_back({piste, partition.CanalDe(piste), numero});
     }
-    emplacements.resize(NbPistesAnciennes - 1, {.Canal = {.Instrument = 24, .Volume = Volume}});
+    // One blank track fills every slot left over. With no drum track of its own the score lends it to the drums
+    // as well, whose strings are tuned to 0, so that every blank slot carries that tuning.
+    TReglagesPiste vide;
+    if (!batterie.NumPiste)
+        vide.Accordage = batterie.Reglages.Accordage;
+    emplacements.resize(NbPistesAnciennes - 1, {vide, {.Instrument = 24, .Volume = Volume}});
     emplacements.push_back(batterie);
     return emplacements;
 }

@@ -241,6 +241,12 @@ TEST(OlderFormats, TheExportLeavesOutWhatDoesNotFit)
     EXPECT_NE(EcrireAncienFormat(score, "Drums").find(settings(0, 87, "Drums")), std::string::npos);
 }
 
+TEST(OlderFormats, WithoutADrumTrackTheBlankSlotsTakeTheDrumTuning)
+{
+    const std::string tunings = guitarTuning + times(7, drumTuning) + ints({1});
+    EXPECT_NE(EcrireAncienFormat(scoreOf("1/1"), "Drums").find(tunings), std::string::npos);
+}
+
 TEST(OlderFormats, AScoreWithoutNotesKeepsItsFirstTrack)
 {
     const cPartition read = exportedAndRead(scoreOf("_ | r"));
