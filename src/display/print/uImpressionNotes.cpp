@@ -1,6 +1,9 @@
 #include "display/layout/uTons.h"
 #include "display/print/uSysteme.h"
 
+#include <QtMath>
+#include <cmath>
+
 namespace {
 
 QString TexteDe(const cNote& note)
@@ -137,7 +140,11 @@ void ImprimerBend(const TSysteme& s, const TAccordImp& a, int corde, const cEffe
 
     s.Feuille.Arc({QPointF(bord - 1.5, s.Y(corde - 2)), QPointF(sommet.x(), s.Y(corde))}, 270, 90, TraitFin);
     if (relache) {
-        s.Feuille.Arc({sommet - QPointF(1, 0), QPointF(sommet.x() + 1, s.Y(corde + 1))}, 0, 90, TraitFin);
+        // The fall is an ellipse half the size of the rise's, hung from the rise's centre: it leaves the top,
+        // swells out and comes down to the string a millimetre further right, where the arrow lands.
+        const QRectF chute(QPointF(bord + 0.5, s.Y(corde - 1)), QPointF(sommet.x() + 1, s.Y(corde + 0.5)));
+        const double depart = -qRadiansToDegrees(std::atan(1.0 / 3));
+        s.Feuille.Arc(chute, depart, 90, TraitFin);
         s.Feuille.Pointe({sommet.x() + 1, s.Y(corde)}, -Barbe, TraitFin);
     } else {
         s.Feuille.Pointe(sommet, Barbe, TraitFin);
