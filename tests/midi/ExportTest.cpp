@@ -131,6 +131,11 @@ TEST_F(MidiExport, AHammerOnSoftensTheNextNoteOfItsStringOnly)
     noteEffects(1).Hammer = true;
     beat(2).Notes[2].Dynamique = TDynamique::ppp;
     EXPECT_EQ(notes(), "0+64/95 480-64 480+59/15 960-59 960+66/76 1440-66 1440+66/95 1920-66");
+
+    // On a twelve-string, the octave string is softened once more than its softened partner.
+    score = scoreOf("2/3 4/3", {.DouzeCordes = true});
+    noteEffects(3).Hammer = true;
+    EXPECT_EQ(notes(), "0+57/95 4+69/76 480-57 480-69 480+59/76 484+71/61 960-59 960-71");
 }
 
 TEST_F(MidiExport, HarmonicsRaiseThePitch)
