@@ -177,6 +177,29 @@ TEST_F(MainWindow, AMarkShowsTheScoreAndNotTheClick)
     EXPECT_FALSE(checked(EffetNote_PickSlide));
 }
 
+TEST_F(MainWindow, EachEffectButtonIsDownWhileTheNoteOrBeatHasItsEffect)
+{
+    load("5/1 7/1");
+    const std::pair<const char*, const char*> keys[] = {
+        {"H", "Effets_HOPO2"},    {"S", "Effets_PickSlide2"}, {"I", "Effets_LetRing2"},
+        {"V", "Effets_Vibrato2"}, {"F", "Effets_FadeIn2"},
+    };
+    for (const auto& [key, button] : keys) {
+        press(key);
+        EXPECT_TRUE(control<QToolButton>(window, button).isChecked()) << button;
+        press(key);
+        EXPECT_FALSE(control<QToolButton>(window, button).isChecked()) << button;
+    }
+
+    // A beat is tapped, slapped or popped, one at a time.
+    click(window, "Effets_Tapping2");
+    click(window, "Effets_Slap2");
+    EXPECT_FALSE(control<QToolButton>(window, "Effets_Tapping2").isChecked());
+    EXPECT_TRUE(control<QToolButton>(window, "Effets_Slap2").isChecked());
+    run(Mesure_RenvDeb);
+    EXPECT_TRUE(control<QToolButton>(window, "Bar_RepeatOpen2").isChecked());
+}
+
 TEST_F(MainWindow, EditingIsOffWhileTheScorePlays)
 {
     load("5/1 7/1");

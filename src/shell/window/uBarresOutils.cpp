@@ -14,6 +14,7 @@
 #include <QStyleOption>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 
 namespace {
 
@@ -51,6 +52,40 @@ private:
         option->features.setFlag(QStyleOptionToolButton::HasMenu, false);
     }
 };
+
+/// The buttons that are not named after their action, with a 2.
+const std::pair<TAction, const char*> NomsDeBoutons[] = {
+    {Affichage_Vue_Multipiste, "Affichage_vue_Multipiste2"},
+    {Affichage_PermuterVue, "PermuteView2"},
+    {Mesure_RenvDeb, "Bar_RepeatOpen2"},
+    {Mesure_Repet, "Bar_AlternateEndings2"},
+    {Mesure_RenvFin, "Bar_RepeatClose2"},
+    {Edition_Inserer_MixTableChange, "Edition_MixTableChange2"},
+    {EffetNote_BendType, "Effets_BendType2"},
+    {EffetNote_HOPO, "Effets_HOPO2"},
+    {EffetNote_PickSlide, "Effets_PickSlide2"},
+    {EffetNote_Appogiature, "Effets_Appogiature2"},
+    {EffetNote_LetRing, "Effets_LetRing2"},
+    {EffetNote_Sugeree, "Effet_NoteSugeree2"},
+    {EffetNote_DeadNote, "Effet_Note_X2"},
+    {EffetAccord_Vibrato, "Effets_Vibrato2"},
+    {EffetAccord_TremoloBar, "Effets_TremoloBar2"},
+    {EffetAccord_CoupVB, "Effets_CoupVB2"},
+    {EffetAccord_HarmN, "Effets_HarmN2"},
+    {EffetAccord_HarmA, "Effets_HarmA2"},
+    {EffetAccord_FadeIn, "Effets_FadeIn2"},
+    {EffetAccord_Tapping, "Effets_Tapping2"},
+    {EffetAccord_Slap, "Effets_Slap2"},
+    {EffetAccord_Pop, "Effets_Pop2"},
+    {EffetAccord_BrushUp, "Effets_BrushUp2"},
+    {EffetAccord_BrushDown, "Effets_BrushDown2"},
+};
+
+QString NomDeBouton(TAction action)
+{
+    const auto* nom = std::ranges::find(NomsDeBoutons, action, &std::pair<TAction, const char*>::first);
+    return nom != std::end(NomsDeBoutons) ? QString(nom->second) : QString(NomAction(action)) + "2";
+}
 
 std::size_t Rang(TAction barre)
 {
@@ -258,7 +293,7 @@ QToolButton* cBarresOutils::Ajouter(QToolButton* bouton, const QString& nom, QMe
 
 QToolButton* cBarresOutils::Bouton(TAction action)
 {
-    QToolButton* bouton = Bouton(QString(NomAction(action)) + "2");
+    QToolButton* bouton = Bouton(NomDeBouton(action));
     bouton->setDefaultAction(fenetre.Action(action));
     return bouton;
 }
