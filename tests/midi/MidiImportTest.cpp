@@ -138,6 +138,21 @@ TEST(MidiImport, BringsTitleTemposAndSignaturesAndSkipsSenselessOnes)
     EXPECT_TRUE(score.ChangementsNonEnregistres());
 }
 
+TEST(MidiImport, ATempoReadsAsTheNearestWholeTempoWhetherItsWriterRoundedOrCut)
+{
+    const std::pair<Bytes, int> tempos[] = {
+        {{0x0A, 0x2C, 0x2B}, 90}, // 666,667 microseconds a quarter: 89.99995
+        {{0x0A, 0x2C, 0x2A}, 90}, // 666,666: 90.00009
+        {{0x07, 0xA1, 0x20}, 120},
+        {{0x03, 0x3E, 0x15}, 282}, // 212,501: 282.35
+    };
+    for (const auto& [microseconds, tempo] : tempos) {
+        Bytes header{0, 0xFF, 0x51, 3};
+        header.insert(header.end(), microseconds.begin(), microseconds.end());
+        EXPECT_EQ(quickImport(midiFile(1, {header, OneNote})).Tempo, tempo) << tempo;
+    }
+}
+
 TEST(MidiImport, ChoosesEachTracksInstrumentByItsNameAndLeavesOutSilentOnes)
 {
     const Bytes snare{0, 0x99, 38, 95, 48, 38, 0};

@@ -1,6 +1,7 @@
 #include "midi/files/uImportMIDI.h"
 
 #include "score/edit/uRemplissage.h"
+#include "score/model/uArrondi.h"
 #include "score/model/uLimites.h"
 
 #include <algorithm>
@@ -79,9 +80,12 @@ cImportMIDI::cImportMIDI(platform::MidiFileContents fichier, std::string titrePa
 {
     const platform::MidiFileTrack& premiere = fichier.tracks.front();
     titre = premiere.name;
+    // To the nearest tempo: a writer that rounds its microseconds (666,667 for 90) must not give 89.
     for (const auto& [temps, microsecondes] : premiere.tempos)
-        if (microsecondes > 0 && MicrosecondesParMinute / microsecondes <= MaxTempo)
-            tempos.push_back({temps, MicrosecondesParMinute / microsecondes});
+        if (microsecondes > 0)
+            if (const int tempo = Arrondir(static_cast<double>(MicrosecondesParMinute) / microsecondes);
+                tempo <= MaxTempo)
+                tempos.push_back({temps, tempo});
     signatures = premiere.signatures;
     std::erase_if(signatures, EstInsensee);
 
