@@ -37,6 +37,11 @@ public:
         Disposer(corps, TAide::Impression);
         Raccourcis({BT_OK, BT_Annuler, BT_Configurer, GroupBox1});
         GroupBox1->setTitle(" " + GroupBox1->title() + " ");
+        // The page fields are made before the printer's row; Tab still goes down the dialog as it is read.
+        const QList<QWidget*> ordre = {
+            BT_Configurer, RB_Tout, findChild<QRadioButton*>("RB_Pages"), ED_PageDeb, ED_PageFin, BT_OK, BT_Annuler};
+        for (qsizetype rang = 1; rang < ordre.size(); ++rang)
+            setTabOrder(ordre[rang - 1], ordre[rang]);
         PremierFocus(RB_Tout);
     }
 
