@@ -103,6 +103,17 @@ TEST_F(EffectDialogs, AGraceNoteIsSetKeptOnCancelMadeDeadAndCleared)
     EXPECT_EQ(afterClicking({"Radio2", "BT_Clear"}), std::nullopt);
 }
 
+TEST_F(EffectDialogs, TabTakesTheGraceNoteDialogsButtonsFromLeftToRight)
+{
+    load("5/1");
+    user.expect("TFEffetGraceNote", [](QDialog& dialog) {
+        const QStringList order = tabOrder(dialog);
+        EXPECT_EQ(order.mid(order.indexOf("Ecouter"), 4).join(' ').toStdString(), "Ecouter BT_Clear BT_OK BT_Annuler");
+        click(dialog, "BT_Annuler");
+    });
+    run(EffetNote_Appogiature);
+}
+
 TEST_F(EffectDialogs, AStrumIsHeardWhileChosenOrAfterwardsAndRemembered)
 {
     load("0/1+0/2");

@@ -50,6 +50,16 @@ QString textOf(const QWidget& window, const QString& name)
     return editOf(window, name)->text();
 }
 
+QStringList tabOrder(const QWidget& window)
+{
+    QStringList visited;
+    const QWidget* control = &window;
+    while ((control = control->nextInFocusChain()) != &window)
+        if (control->isVisible() && control->isEnabled() && control->focusPolicy() & Qt::TabFocus)
+            visited << control->objectName();
+    return visited;
+}
+
 void typeRefused(const QDialog& dialog, const QString& name, const QStringList& texts, const QString& button)
 {
     for (const QString& text : texts) {

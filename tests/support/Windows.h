@@ -35,6 +35,9 @@ void pick(const QWidget& window, const QString& name, int index);
 /// The text that an edit, a spin field or an editable list shows.
 QString textOf(const QWidget& window, const QString& name);
 
+/// The names of the controls that Tab visits in a window, in order, starting from the window itself.
+QStringList tabOrder(const QWidget& window);
+
 /// Types each text in turn and clicks `button`: the dialog must stay open each time. The caller expects the messages.
 void typeRefused(const QDialog& dialog, const QString& name, const QStringList& texts, const QString& button = "BT_OK");
 

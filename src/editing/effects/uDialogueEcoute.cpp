@@ -41,6 +41,10 @@ void cDialogueEcoute::DisposerAvecEcoute(QLayout* corps, const QList<QWidget*>& 
     BT_OK = BoutonAccepter("BT_OK", Commun[TexteOK]);
     BT_Annuler = BoutonAnnuler("BT_Annuler", Commun[TexteAnnuler]);
     Disposer(corps, std::nullopt, {BT_OK, BT_Annuler}, QList<QWidget*>{Ecouter} + autres);
+    // The other buttons were made before Listen; Tab still takes the row from left to right.
+    QWidget* avant = Ecouter;
+    for (QWidget* autre : autres)
+        setTabOrder(std::exchange(avant, autre), autre);
 }
 
 cGroupeRadio* cDialogueEcoute::CreerDurees(const QString& titre, int premiere, int nombre, Qt::Orientation sens)

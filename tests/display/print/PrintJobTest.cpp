@@ -386,15 +386,9 @@ TEST_F(Printing, TheDialogMakesARangeOfWhateverIsTyped)
 TEST_F(Printing, TabGoesDownThePrintDialogFromThePrinterToItsButtons)
 {
     user.expect("TFImprimer", [](QDialog& dialog) {
-        QStringList visited;
-        QWidget* control = &dialog;
-        do {
-            control = control->nextInFocusChain();
-            if (control->isVisible() && control->focusPolicy() & Qt::TabFocus)
-                visited << control->objectName();
-        } while (control != &dialog);
         // The unticked choice of the pair is left out, as Tab enters a group of choices at the ticked one.
-        EXPECT_EQ(visited.join(' ').toStdString(), "BT_Configurer RB_Tout ED_PageDeb ED_PageFin BT_OK BT_Annuler");
+        EXPECT_EQ(tabOrder(dialog).join(' ').toStdString(),
+                  "BT_Configurer RB_Tout ED_PageDeb ED_PageFin BT_OK BT_Annuler");
         click(dialog, "BT_Annuler");
     });
     EXPECT_EQ(DemanderPages(nullptr, texts, printer), std::nullopt);
