@@ -17,6 +17,30 @@ QPlainTextEdit& memo(const QDialog& dialog)
 
 } // namespace
 
+TEST_F(TextTablature, TabGoesAlongTheToolsThenIntoTheTextThenToTheButtons)
+{
+    const std::tuple<TAction, const char*, QStringList> windows[] = {
+        {TAction::Fichier_Import_ASCII,
+         "TFImportASCII",
+         {"BT_Ouvrir", "BT_Imprimer", "TypeImport", "NbTirets", "MemoASCII", "BT_Importer", "BT_Annuler"}},
+        {TAction::Fichier_Export_ASCII,
+         "TFExportASCII",
+         {"BT_Imprimer", "NbCol", "BT_Repaginer", "MemoASCII", "BT_Enregistrer", "BT_Annuler"}},
+    };
+    load("5/1");
+    for (const auto& [action, name, expected] : windows) {
+        user.expect(name, [&expected](QDialog& dialog) {
+            QStringList order = tabOrder(dialog);
+            // The order is a ring; it is read from the first tool.
+            const auto first = order.indexOf(expected.front());
+            order = order.mid(first) + order.mid(0, first);
+            EXPECT_EQ(order.join(' ').toStdString(), expected.join(' ').toStdString());
+            click(dialog, "BT_Annuler");
+        });
+        run(action);
+    }
+}
+
 TEST_F(TextTablature, AFileIsLoadedAndImportedWithEnter)
 {
     load("9/1");

@@ -55,8 +55,13 @@ QStringList tabOrder(const QWidget& window)
     QStringList visited;
     const QWidget* control = &window;
     while ((control = control->nextInFocusChain()) != &window)
-        if (control->isVisible() && control->isEnabled() && control->focusPolicy() & Qt::TabFocus)
-            visited << control->objectName();
+        if (control->isVisible() && control->isEnabled() && control->focusPolicy() & Qt::TabFocus) {
+            // The edit inside a spin field bears no name of its own.
+            const QWidget* named = control;
+            while (named->objectName().isEmpty() && named->parentWidget() != &window)
+                named = named->parentWidget();
+            visited << named->objectName();
+        }
     return visited;
 }
 

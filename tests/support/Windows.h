@@ -35,7 +35,8 @@ void pick(const QWidget& window, const QString& name, int index);
 /// The text that an edit, a spin field or an editable list shows.
 QString textOf(const QWidget& window, const QString& name);
 
-/// The names of the controls that Tab visits in a window, in order, starting from the window itself.
+/// The names of the controls that Tab visits in a window, in order, starting from the window itself; the edit of a
+/// spin field or a list goes by the name of its control.
 QStringList tabOrder(const QWidget& window);
 
 /// Types each text in turn and clicks `button`: the dialog must stay open each time. The caller expects the messages.

@@ -40,6 +40,22 @@ QToolButton* cDialogueASCII::OutilImprimer(const QString& infoBulle)
 
 QLayout* cDialogueASCII::AvecMemo(QLayout* outils)
 {
+    // The text was made before its tools; Tab still goes along the tools and then down into the text.
+    QWidget* avant = nullptr;
+    for (int rang = 0; rang < outils->count(); ++rang) {
+        // A spin field is ordered by its edit; Qt leaves a label out of the order, and it would break the chain.
+        QWidget* outil = outils->itemAt(rang)->widget();
+        while (outil && outil->focusProxy())
+            outil = outil->focusProxy();
+        if (!outil || outil->focusPolicy() == Qt::NoFocus)
+            continue;
+        if (avant)
+            setTabOrder(avant, outil);
+        avant = outil;
+    }
+    if (avant)
+        setTabOrder(avant, MemoASCII);
+
     auto* corps = new QVBoxLayout;
     corps->addLayout(outils);
     corps->addWidget(MemoASCII, 1);
