@@ -115,6 +115,19 @@ struct Languages : Editor {
             if (const auto* control = qobject_cast<const QWidget*>(object); control && !clippedText(*control).isEmpty())
                 clipped << top.objectName() + "." + control->objectName() + ": " + clippedText(*control);
         }
+        // The controls of a tab page are laid out only while it is shown.
+        for (QTabWidget* tabs : top.findChildren<QTabWidget*>()) {
+            const int shown = tabs->currentIndex();
+            for (int page = 0; page < tabs->count(); ++page) {
+                if (page == shown)
+                    continue;
+                tabs->setCurrentIndex(page);
+                for (const QWidget* control : tabs->widget(page)->findChildren<const QWidget*>())
+                    if (const QString text = clippedText(*control); !text.isEmpty())
+                        clipped << top.objectName() + "." + control->objectName() + ": " + text;
+            }
+            tabs->setCurrentIndex(shown);
+        }
     }
 
     /// Opens every window that a command opens, and what those lead to.
