@@ -71,8 +71,27 @@ TEST(Layout, APointFindsItsTrackBarBeatAndString)
         {{63, 10}, {{1, 1, 1, 1}, false, true}},
         {{146, 216}, {{3, 2, 2, 3}}},
         {{500, 188}, {{3, 2, 2, 1}, true}},
-        {{63, 300}, {{1, 2, 2, 6}, true}},
+        {{63, 300}, {{3, 1, 1, 4}}},
     };
     for (const auto& [point, click] : cases)
         EXPECT_EQ(layout.Localiser(point), click) << point.x() << "," << point.y();
+}
+
+TEST(Layout, OnlyAPointRightOfTheLastBarIsPastTheEnd)
+{
+    // Bar 1 fills the first line; bars 2 and 3 share the second, which ends before the window does.
+    cPartition score = scoreOf("0/1 0/1 | 0/1 0/1 | 0/1 0/1");
+    const cMiseEnPage page(score, {}, {.Largeur = 180});
+    ASSERT_EQ(page.Lignes().Nombre(), 2);
+    const int below = page.HauteurSysteme();
+    const int lastString = page.YCorde(6, 6);
+
+    const std::pair<QPoint, TClicPartition> cases[] = {
+        {{2, below + lastString}, {{1, 2, 1, 6}}},                      // a line's left margin: its first beat
+        {{page.XFin(1) + 5, lastString}, {{1, 1, 2, 6}}},               // right of a line that others follow
+        {{page.XFin(3) + 5, below + lastString}, {{1, 3, 2, 6}, true}}, // right of the score's last bar: past it
+        {{page.XFin(3) - 5, 5 * below}, {{1, 3, 2, 6}}},                // below the score: its last line
+    };
+    for (const auto& [point, click] : cases)
+        EXPECT_EQ(page.Localiser(point), click) << point.x() << "," << point.y();
 }

@@ -26,6 +26,18 @@ TEST_F(Mouse, AClickPastTheEndAddsABeatWhichAClickOnANoteTakesBack)
     EXPECT_EQ(notationOf(score), "0/1+7/2 2/3");
 }
 
+TEST_F(Mouse, AClickInTheMarginBeforeALineGoesToItsFirstBeatAndAddsNothing)
+{
+    load(longScore(64));
+    const int bars = score.NbMesures();
+    const int secondLine = window.Affichage().MiseEnPage().Lignes()[2].Debut;
+    clickScore({2, note({1, secondLine, 1, 3}).y()});
+    EXPECT_EQ(score.Curseur(), (TPositionCurseur{1, secondLine, 1, 3}));
+    press("7");
+    EXPECT_EQ(score.NbMesures(), bars);
+    EXPECT_EQ(score.Accord({1, secondLine, 1, 3}).Notes[3].Frette, 7);
+}
+
 TEST_F(Mouse, TheClickedBeatIsReachedThoughAnEmptyOneBeforeItGoes)
 {
     load("0/1 _ 2/1 3/1");

@@ -76,14 +76,14 @@ TPlageMesures cMiseEnPage::MesuresEntre(int ligne, int gauche, int droite) const
 
 TClicPartition cMiseEnPage::Localiser(QPoint point) const
 {
-    const int systeme = std::max(0, point.y()) / HauteurSysteme();
+    // Below the score is the last system; so only a point right of the score's last bar is past its end. Left of a
+    // line, the margin belongs to its first bar, and right of a line that others follow, to its last.
+    const int systeme = std::min(std::max(0, point.y()) / HauteurSysteme(), NbSystemes() - 1);
     const int ligne = LigneDuSysteme(systeme);
     const int piste = PisteDuSysteme(systeme);
 
-    int mesure = lignes.Contient(ligne) ? MesuresEntre(ligne, point.x(), point.x()).Debut : 0;
-    const bool horsMesures = mesure == 0 || point.x() < XDebut(mesure) || point.x() > XFin(mesure);
-    if (horsMesures)
-        mesure = mesures.Nombre();
+    const int mesure = MesuresEntre(ligne, point.x(), point.x()).Debut;
+    const bool horsMesures = mesure == mesures.Nombre() && point.x() > XFin(mesure);
     const TListe<int> abscisses = XAccords(mesure, piste);
     const int accord = horsMesures ? abscisses.Nombre() : PlusProche(abscisses, point.x());
 
