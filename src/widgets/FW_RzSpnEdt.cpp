@@ -49,7 +49,7 @@ QToolButton* TFW_RzSpinEdit::CreerBouton(const char* nom, const char* icone, int
 {
     auto* bouton = new QToolButton;
     bouton->setObjectName(nom);
-    bouton->setIcon(Icone(icone));
+    bouton->setIcon(IconeGlyphe(icone));
     bouton->setIconSize({8, 8});
     bouton->setFixedSize(ButtonWidth, (sizeHint().height() - 2) / 2);
     bouton->setCursor(Qt::ArrowCursor);

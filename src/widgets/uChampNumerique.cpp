@@ -44,7 +44,7 @@ QToolButton* cBoutonsRepetition::CreerBouton(const char* nom, const char* icone,
 {
     auto* bouton = new QToolButton;
     bouton->setObjectName(nom);
-    bouton->setIcon(Icone(icone));
+    bouton->setIcon(IconeGlyphe(icone));
     bouton->setIconSize({8, 8});
     bouton->setFixedSize(18, 12);
     bouton->setFocusPolicy(Qt::NoFocus);

@@ -12,9 +12,9 @@ namespace {
 
 class cMoteurIcone : public QIconEngine {
 public:
-    explicit cMoteurIcone(QString chemin) : chemin(std::move(chemin)) {}
+    cMoteurIcone(QString chemin, bool glyphe) : chemin(std::move(chemin)), glyphe(glyphe) {}
 
-    QIconEngine* clone() const override { return new cMoteurIcone(chemin); }
+    QIconEngine* clone() const override { return new cMoteurIcone(chemin, glyphe); }
     QString key() const override { return "fretwright.svg"; }
 
     bool isNull() override { return !Rendu().isValid(); }
@@ -34,13 +34,18 @@ public:
 
         QImage image(voulue, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
+        const bool teinte = glyphe && mode == QIcon::Disabled;
         if (!voulue.isEmpty()) {
             QPainter peintre(&image);
             Rendu().render(&peintre, QRectF(QPointF(), voulue));
+            if (teinte) {
+                peintre.setCompositionMode(QPainter::CompositionMode_SourceIn);
+                peintre.fillRect(image.rect(), QApplication::palette().color(QPalette::Disabled, QPalette::ButtonText));
+            }
         }
         QPixmap dessin = QPixmap::fromImage(std::move(image));
         // Greyed, raised or selected as the style draws any other picture.
-        if (mode != QIcon::Normal) {
+        if (mode != QIcon::Normal && !teinte) {
             const QStyleOption option;
             dessin = QApplication::style()->generatedIconPixmap(mode, dessin, &option);
         }
@@ -66,6 +71,7 @@ private:
     }
 
     const QString chemin;
+    const bool glyphe;
     std::unique_ptr<QSvgRenderer> rendu;
     QHash<QString, QPixmap> images;
 };
@@ -74,5 +80,10 @@ private:
 
 QIcon Icone(const QString& nom)
 {
-    return QIcon(new cMoteurIcone(":/icons/" + nom + ".svg"));
+    return QIcon(new cMoteurIcone(":/icons/" + nom + ".svg", false));
+}
+
+QIcon IconeGlyphe(const QString& nom)
+{
+    return QIcon(new cMoteurIcone(":/icons/" + nom + ".svg", true));
 }

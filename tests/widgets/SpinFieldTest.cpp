@@ -49,3 +49,28 @@ TEST(SpinField, AHeldButtonSpeedsUpAndStopsAtTheLimit)
     QTest::mouseRelease(&up, Qt::LeftButton);
     EXPECT_FALSE(timer.isActive());
 }
+
+TEST(SpinField, ADisabledFieldGreysItsArrowsAsItsText)
+{
+    // The darkest pixel of a button's arrow.
+    const auto darkest = [](QToolButton& button) {
+        const QImage picture = button.grab().toImage();
+        int lightness = 255;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                lightness = std::min(lightness, picture.pixelColor(x, y).lightness());
+        return lightness;
+    };
+    cChampNumerique field(1, 9, 1);
+    auto& up = control<QToolButton>(field, "BT_Up");
+    auto& down = control<QToolButton>(field, "BT_Down");
+    const int active = darkest(up);
+
+    field.setEnabled(false);
+    EXPECT_FALSE(up.isEnabled() || down.isEnabled());
+    const int greyed = field.palette().color(QPalette::Disabled, QPalette::ButtonText).lightness();
+    for (QToolButton* button : {&up, &down}) {
+        EXPECT_GE(darkest(*button), greyed - 10) << button->objectName().toStdString();
+        EXPECT_GT(darkest(*button), active + 40) << button->objectName().toStdString();
+    }
+}
