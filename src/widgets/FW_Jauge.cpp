@@ -89,7 +89,13 @@ void TFW_Jauge::SetMinValue(int valeur)
 void TFW_Jauge::SetExtendedView(bool large)
 {
     extendedView = large;
-    setFixedSize(Largeur(large), Hauteur);
+    setFixedSize(Largeur(large, pixelsParPosition), Hauteur);
+}
+
+void TFW_Jauge::SetPixelsParPosition(int pixels)
+{
+    pixelsParPosition = std::max(pixels, 1);
+    SetExtendedView(extendedView);
 }
 
 void TFW_Jauge::paintEvent(QPaintEvent*)
@@ -107,16 +113,17 @@ void TFW_Jauge::paintEvent(QPaintEvent*)
 
 void TFW_Jauge::DessinerRainure(QPainter& peintre) const
 {
-    peintre.fillRect(5, 6, 57, 6, palette().light());
-    peintre.fillRect(5, 6, 56, 5, palette().dark());
+    // The groove runs under the thumb's whole travel, five pixels short of either end.
+    peintre.fillRect(5, 6, width() - 10, 6, palette().light());
+    peintre.fillRect(5, 6, width() - 11, 5, palette().dark());
     const QColor niveau = isEnabled() ? CouleurNiveau(position) : palette().window().color();
     for (int y = 7; y <= 10; ++y)
-        peintre.fillRect(6, y, 55, 1, EchelleCouleur(niveau, 1 - (11 - y) / 15.0));
+        peintre.fillRect(6, y, width() - 12, 1, EchelleCouleur(niveau, 1 - (11 - y) / 15.0));
 }
 
 void TFW_Jauge::DessinerCurseur(QPainter& peintre) const
 {
-    const QRect curseur(position + 2, 3, 15, 12);
+    const QRect curseur(position * pixelsParPosition + 2, 3, LargeurCurseur, 12);
     const QColor face = palette().button().color();
     const QColor encre = palette().buttonText().color();
     peintre.fillRect(curseur, glisse ? ClickColor : encre);
@@ -138,13 +145,18 @@ void TFW_Jauge::mousePressEvent(QMouseEvent* evenement)
     }
     glisse = true;
     update();
-    SetPosition(evenement->pos().x() - OrigineCurseur);
+    SetPosition(PositionEn(evenement->pos().x()));
+}
+
+int TFW_Jauge::PositionEn(int x) const
+{
+    return Arrondir(static_cast<double>(x - OrigineCurseur) / pixelsParPosition);
 }
 
 void TFW_Jauge::mouseMoveEvent(QMouseEvent* evenement)
 {
     if (glisse)
-        SetPosition(evenement->pos().x() - OrigineCurseur);
+        SetPosition(PositionEn(evenement->pos().x()));
     else
         repetition.Suivre(evenement->pos().y());
 }

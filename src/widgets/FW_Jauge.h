@@ -36,6 +36,7 @@ public:
     static constexpr int PositionMax = 48;
     /// The `MinValue` of a pan gauge, which then reads -8 to 8.
     static constexpr int MinBalance = -24;
+    static constexpr int LargeurCurseur = 15;
 
     explicit TFW_Jauge(QWidget* parent = nullptr);
 
@@ -50,7 +51,13 @@ public:
     /// Added to the position for the number on the thumb only.
     void SetMinValue(int valeur);
     void SetExtendedView(bool large);
-    static int Largeur(bool large) { return large ? 67 : 21; }
+    /// How far the thumb goes for one position: one pixel in the mixer's rows, more where a gauge has the room, so
+    /// that the mouse can set any position.
+    void SetPixelsParPosition(int pixels);
+    static int Largeur(bool large, int pixelsParPosition = 1)
+    {
+        return large ? PositionMax * pixelsParPosition + LargeurCurseur + 4 : 21;
+    }
 
     /// The number that the gauge shows.
     int NombreAffiche() const { return VersValeur(extendedView ? position + minValue : position); }
@@ -67,12 +74,15 @@ protected:
     void hideEvent(QHideEvent*) override;
 
 private:
+    /// The position whose thumb is centred at x.
+    int PositionEn(int x) const;
     void DessinerRainure(QPainter& peintre) const;
     void DessinerCurseur(QPainter& peintre) const;
     void Relacher();
 
     int position = 39;
     int minValue = 0;
+    int pixelsParPosition = 1;
     bool extendedView = true;
     bool glisse = false;
     cPasRepetes repetition;

@@ -269,3 +269,23 @@ TEST_F(EffectDialogs, CancelledInformationChangesNothingButEndsAPendingFretAndAL
     EXPECT_FALSE(score.DeuxiemeChiffre);
     EXPECT_FALSE(score.LectureMesure);
 }
+
+TEST_F(EffectDialogs, TheMixChangesGaugesGiveTheMouseAFewPixelsForEachPosition)
+{
+    load("5/1");
+    user.expect("TFChgtParam", [](QDialog& dialog) {
+        click(dialog, "CB_Volume");
+        auto& gauge = control<TFW_Jauge>(dialog, "J_Volume");
+        // How many pixels across the gauge a click sets each position at.
+        std::map<int, int> pixels;
+        for (int x = 0; x < gauge.width(); ++x) {
+            QTest::mouseClick(&gauge, Qt::LeftButton, {}, {x, gauge.height() / 2});
+            ++pixels[gauge.Position()];
+        }
+        EXPECT_EQ(pixels.size(), TFW_Jauge::PositionMax + 1U);
+        for (int position = 1; position < TFW_Jauge::PositionMax; ++position)
+            EXPECT_GE(pixels[position], 3) << position;
+        dialog.reject();
+    });
+    run(Edition_Inserer_MixTableChange);
+}

@@ -15,6 +15,8 @@
 namespace {
 
 constexpr int MaxTransition = 8;
+/// Enough for the mouse to set each of the gauge's positions; the mixer's rows have only one pixel for each.
+constexpr int PixelsParPosition = 3;
 
 struct TModeleLigne {
     TReglageMix Reglage;
@@ -104,6 +106,7 @@ private:
         const int change = actuel[modele.Reglage];
         QCheckBox* coche = CreerCoche(modele.Nom, modele.Position ? section[modele.Position] : modele.Nom, change);
         auto* jauge = Creer<TFW_Jauge>(QString("J_") + modele.Nom);
+        jauge->SetPixelsParPosition(PixelsParPosition);
         if (modele.Reglage == TReglageMix::Pan)
             jauge->SetMinValue(TFW_Jauge::MinBalance);
         jauge->DefinirValeur(change != Inchange ? change : canal[modele.Reglage]);
