@@ -79,6 +79,30 @@ TEST_F(Palettes, TheStaffWritesNotesChangesTheKeyAndKeepsOneClef)
     EXPECT_FALSE(checked(TAction::Tools_Solfege));
 }
 
+TEST_F(Palettes, NoteHeadsSideBySideStandWellClearOfTheStaffsRightEdge)
+{
+    load("0/1+3/2"); // E over D, a second apart
+    run(TAction::Tools_Solfege);
+    QWidget& staff = control(control(window, "TFSolfege"), "Image1");
+    const QImage picture = staff.grab().toImage();
+    // The right end of what is drawn in black, leaving out the staff lines, which run to the edge.
+    int right = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        int dark = 0;
+        int last = 0;
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.pixelColor(x, y).lightness() < 100) {
+                ++dark;
+                last = x;
+            }
+        }
+        if (dark < picture.width() / 2)
+            right = std::max(right, last);
+    }
+    EXPECT_GE(right, 76); // the head of the second column is drawn
+    EXPECT_GE(staff.parentWidget()->width() - (staff.x() + right), 20);
+}
+
 TEST_F(Palettes, ADrumKeyIsWrittenByADoubleClickOrEnterAndEscapeCloses)
 {
     run(TAction::Track_Next);

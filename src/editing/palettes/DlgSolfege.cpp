@@ -26,9 +26,10 @@ TFSolfege::TFSolfege(QWidget* fenetre, const cTextes& textes, cPartition& partit
     setWindowTitle(" ");
     setWindowFlag(Qt::WindowDoesNotAcceptFocus);
     setAttribute(Qt::WA_AlwaysShowToolTips);
-    setFixedSize(138, 222);
+    constexpr int GauchePortee = 48;
+    setFixedSize(GauchePortee + cPortee::Largeur, 222);
 
-    portee->move(48, CoteBouton);
+    portee->move(GauchePortee, CoteBouton);
     connect(portee, &cPortee::PasClique, this, [this](int pas) {
         if (BasculerNoteEcrite(this->partition, {pas, accident}))
             emit NoteSaisie();

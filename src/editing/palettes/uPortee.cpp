@@ -96,7 +96,7 @@ cPortee::cPortee(const cPartition& partition, const cConfig& config, QWidget* pa
     : QWidget(parent), partition(partition), config(config)
 {
     setObjectName("Image1");
-    setFixedSize(90, 201);
+    setFixedSize(Largeur, Hauteur);
     setMouseTracking(true);
 }
 

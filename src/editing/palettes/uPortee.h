@@ -12,6 +12,10 @@ class cPortee : public QWidget {
     Q_OBJECT
 
 public:
+    /// The staves run on past the notes, so that heads of the second column stand well clear of the palette's edge.
+    static constexpr int Largeur = 106;
+    static constexpr int Hauteur = 201;
+
     cPortee(const cPartition& partition, const cConfig& config, QWidget* parent);
 
     static int YDuPas(int pas) { return 212 - 4 * pas; }
