@@ -4,8 +4,10 @@
 #include "platform/Fonts.h"
 #include "widgets/FW_Jauge.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPalette>
+#include <algorithm>
 
 void TFW_MixTable_Values_UnePiste::Definir(TMixList qui, int valeur)
 {
@@ -28,9 +30,14 @@ void TPresentationMix::Disposer()
         Separateurs.push_back(x);
         x += 2;
     };
+    // A title stands a few pixels clear of the grooves on either side.
+    constexpr int MargeTitre = 6;
+    const QFontMetrics mesure(PoliceMix());
     const auto placerColonne = [&](TMixList qui, int largeur) {
         if (!VisibleMix[qui])
             return;
+        if (const QString titre = TitreAffiche(qui); !titre.isEmpty())
+            largeur = std::max(largeur, mesure.horizontalAdvance(titre) + MargeTitre);
         Zones[qui] = QRect(x, 0, largeur, HauteurLigneMix - 2);
         x += largeur;
         separer();
@@ -58,6 +65,13 @@ void TPresentationMix::Disposer()
     for (const TReglageMix reglage : ReglagesMix)
         placerColonne(ItemDe(reglage), TFW_Jauge::Largeur(ExtendedViewJauges[ItemDe(reglage)]));
     LargeurUtilisee = x;
+}
+
+QString TPresentationMix::TitreAffiche(TMixList qui) const
+{
+    if (qui < mInstrument || ExtendedViewJauges[qui])
+        return Titres[qui];
+    return Titres[qui].left(qui == mInstrument ? 5 : 3);
 }
 
 QString TPresentationMix::TexteInstrument(const TFW_MixTable_Values_UnePiste& piste, int instrument) const

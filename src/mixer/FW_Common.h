@@ -84,13 +84,18 @@ struct TPresentationMix {
     QString TexteInstrumentInconnu;
     QString TexteSansListe;
     QString TexteBatterie;
+    /// The whole titles of the header's columns; empty for a column that has none.
+    std::array<QString, NbItemsMix> Titres;
 
     // Set by `Disposer`.
     std::array<QRect, NbItemsMix> Zones; ///< within a row; null for an item that is hidden
     std::vector<int> Separateurs;
     int LargeurUtilisee = 0;
 
+    /// Each column as wide as its content and as the title it shows, in the header's font.
     void Disposer();
+    /// The title as the header shows it: a compact column has only the start of it.
+    QString TitreAffiche(TMixList qui) const;
     /// "24 - Nylon Guitar", from the list of the track's port.
     QString TexteInstrument(const TFW_MixTable_Values_UnePiste& piste, int instrument) const;
 };

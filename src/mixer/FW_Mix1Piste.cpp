@@ -88,8 +88,10 @@ void TFW_Mix1Piste::Disposer()
     for (std::size_t qui = 0; qui < enfants.size(); ++qui) {
         if (!enfants[qui])
             continue;
-        enfants[qui]->move(presentation.Zones[qui].topLeft());
-        enfants[qui]->setVisible(!presentation.Zones[qui].isNull());
+        // A column that its title widens keeps its control in the middle.
+        const QRect zone = presentation.Zones[qui];
+        enfants[qui]->move(zone.x() + std::max(zone.width() - enfants[qui]->width(), 0) / 2, zone.y());
+        enfants[qui]->setVisible(!zone.isNull());
     }
     update();
 }

@@ -71,7 +71,7 @@ void TFW_MixTable::CreerEntete()
         entetes[colonne.Qui].Etiquette = etiquette;
     }
     // The language patches have no place for these two.
-    entetes[mView].Titre = "V";
+    presentation.Titres[mView] = "V";
     entetes[mView].Bulle = "View";
 }
 
@@ -81,7 +81,7 @@ void TFW_MixTable::Traduire(const cSection& textes)
     BT_Etendre->setToolTip(InfoBulleLitterale(textes[2]));
     for (const TColonne& colonne : Colonnes) {
         if (colonne.Titre > 0)
-            entetes[colonne.Qui].Titre = textes[colonne.Titre];
+            presentation.Titres[colonne.Qui] = textes[colonne.Titre];
         if (colonne.Bulle > 0)
             entetes[colonne.Qui].Bulle = textes[colonne.Bulle];
     }
@@ -183,14 +183,14 @@ void TFW_MixTable::Disposer()
 void TFW_MixTable::DisposerEntete()
 {
     for (const TColonne& colonne : Colonnes) {
-        const auto& [etiquette, titre, bulle] = entetes[colonne.Qui];
+        const auto& [etiquette, bulle] = entetes[colonne.Qui];
         const QRect zone = presentation.Zones[colonne.Qui];
         const bool reglable = colonne.Qui >= mInstrument;
         const bool large = presentation.ExtendedViewJauges[colonne.Qui];
         etiquette->setVisible(!zone.isNull());
         // A title may run over the grooves on either side.
         etiquette->setGeometry(zone.x() - 1, HauteurEntete - 18, zone.width() + 2, 15);
-        etiquette->setText(reglable && !large ? titre.left(colonne.Qui == mInstrument ? 5 : 3) : titre);
+        etiquette->setText(presentation.TitreAffiche(colonne.Qui));
         etiquette->setToolTip((reglable && large) || bulle.isEmpty() ? QString() : InfoBulleLitterale(bulle));
     }
 }

@@ -56,7 +56,6 @@ protected:
 private:
     struct TEntete {
         QLabel* Etiquette = nullptr;
-        QString Titre;
         QString Bulle;
     };
 

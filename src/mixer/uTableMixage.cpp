@@ -55,6 +55,11 @@ cTableMixage::cTableMixage(cPartition& partition, cMidi& midi, const cTextes& te
     connect(ScrollBarH_Orchestre_Gauche, &QScrollBar::valueChanged, this, &cTableMixage::MajColonnesMixage);
 }
 
+bool cTableMixage::Defilee() const
+{
+    return ScrollBarH_Orchestre_Gauche->value() > 0;
+}
+
 void cTableMixage::Traduire(const cSection& section)
 {
     TableMixage->Traduire(section);

@@ -19,6 +19,8 @@ public:
     cTableMixage(cPartition& partition, cMidi& midi, const cTextes& textes);
 
     TFW_MixTable& Table() const { return *TableMixage; }
+    /// Some columns are scrolled out of sight on the left.
+    bool Defilee() const;
 
     void Traduire(const cSection& section);
     /// Puts a command of the window at the foot of the port menu, below the ports.

@@ -85,8 +85,14 @@ void TMainForm::CreerVues()
     panneaux->PlacerMixage(mixage);
     TFW_MixTable* table = &mixage->Table();
     connect(orchestre, &cOrchestre::PremierePisteChangee, table, &TFW_MixTable::SetPremNumPiste);
-    connect(table, &TFW_MixTable::Disposee, panneaux,
-            [this, table] { panneaux->AjusterLargeurMixage(table->Presentation().Zones[mNomPiste].right() + 1); });
+    connect(table, &TFW_MixTable::Disposee, panneaux, [this, table] {
+        // Each column ends past the groove that follows it. Scrolled, the panel keeps its width.
+        std::vector<int> finsColonnes;
+        if (!mixage->Defilee())
+            for (const int sillon : table->Presentation().Separateurs)
+                finsColonnes.push_back(sillon + 2);
+        panneaux->AjusterLargeurMixage(table->Presentation().Zones[mNomPiste].right() + 1, std::move(finsColonnes));
+    });
 }
 
 void TMainForm::AppliquerReglages()

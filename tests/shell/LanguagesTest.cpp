@@ -1,5 +1,6 @@
 // The four patches and the three help files hold everything that the windows ask of them.
 
+#include "mixer/uTableMixage.h"
 #include "platform/Files.h"
 #include "platform/Text.h"
 #include "settings/uLangues.h"
@@ -222,5 +223,35 @@ TEST_F(Languages, TranslatedTextsFitTheirControls)
         clipped.clear();
         visitEveryWindow();
         EXPECT_TRUE(clipped.isEmpty()) << language << "\n" << clipped.join('\n').toStdString();
+    }
+}
+
+TEST_F(Languages, TheMixersTitlesStayWholeWithOneLetterNamesAndAtTheDefaultWidth)
+{
+    const TFW_MixTable& table = window.Mixage().Table();
+    // A title is whole when its label is wide enough for it and the panel's edge does not cut through its text.
+    const auto cutTitles = [&] {
+        // The panel's layout follows its new width when the events come round.
+        QCoreApplication::processEvents();
+        QStringList cut;
+        for (const QLabel* title : table.findChildren<const QLabel*>()) {
+            const int width = title->fontMetrics().horizontalAdvance(title->text());
+            const int left = title->x() + (title->width() - width) / 2;
+            const bool byTheEdge = left < table.width() && left + width > table.width();
+            if (title->isVisible() && (byTheEdge || !clippedText(*title).isEmpty()))
+                cut << title->text();
+        }
+        return cut;
+    };
+    for (const char* language : {"English.fwl", "Français.fwl", "Deutsch.fwl", "Español.fwl"}) {
+        texts.ChargerTraductions(platform::readFile(folder / language).value());
+        AppliquerLangue(window);
+        for (const char* name : {"A", "Track 1"}) {
+            load(scoreOf("0/6", {.Nom = name}));
+            EXPECT_EQ(cutTitles().join(' ').toStdString(), "") << language << ", " << name;
+            click(table, "BT_Reduire");
+            EXPECT_EQ(cutTitles().join(' ').toStdString(), "") << language << ", " << name << ", compact";
+            click(table, "BT_Etendre");
+        }
     }
 }

@@ -3,10 +3,13 @@
 #include <QBoxLayout>
 #include <QEvent>
 #include <QMainWindow>
+#include <algorithm>
 
 namespace {
 
 constexpr int LargeurPanneauV = 574;
+/// Room between the track names and the panel's edge.
+constexpr int MargeNoms = 8;
 constexpr int HauteurPiste = 20;
 constexpr int HauteurHorsPistes = 54;
 constexpr int MaxPistesMontrees = 12;
@@ -35,6 +38,7 @@ cPanneaux::cPanneaux()
     RzSizePanel_H->addWidget(RzSizePanel_V);
     RzSizePanel_H->addWidget(RzPanel_Orchestre_Droite);
     RzSizePanel_H->setStretchFactor(1, 1);
+    connect(RzSizePanel_H, &QSplitter::splitterMoved, this, [this] { largeurChoisie = true; });
 
     entreLesDocks->addWidget(RzPanel_Partition);
     entreLesDocks->setStretchFactor(0, 1);
@@ -75,14 +79,30 @@ void cPanneaux::AjusterHauteurMixage(bool toutes)
     DonnerHauteur((toutes ? nbPistes : std::min(nbPistes, MaxPistesMontrees)) * HauteurPiste + HauteurHorsPistes);
 }
 
-void cPanneaux::AjusterLargeurMixage(int finNoms)
+void cPanneaux::AjusterLargeurMixage(int finNoms, std::vector<int> finsColonnes)
 {
-    constexpr int Marge = 8;
-    const int minimum = finNoms + Marge;
-    if (isVisible() && RzSizePanel_V->width() < minimum)
-        RzSizePanel_H->setSizes(
-            {minimum + Marge, std::max(width() - RzSizePanel_H->handleWidth() - minimum - Marge, 1)});
+    finNomsMixage = finNoms;
+    const int minimum = finNoms + MargeNoms;
+    const bool colonnesConnues = !finsColonnes.empty();
+    if (colonnesConnues)
+        finsColonnesMixage = std::move(finsColonnes);
+    if (isVisible() && !largeurChoisie && colonnesConnues)
+        DonnerLargeurMixage(LargeurMixageParDefaut());
+    else if (isVisible() && RzSizePanel_V->width() < minimum)
+        DonnerLargeurMixage(minimum + MargeNoms);
     RzSizePanel_V->setMinimumWidth(minimum);
+}
+
+int cPanneaux::LargeurMixageParDefaut() const
+{
+    const auto coupee = std::ranges::find_if(finsColonnesMixage, [](int fin) { return fin >= LargeurPanneauV; });
+    const int largeur = coupee == finsColonnesMixage.end() ? LargeurPanneauV : *coupee;
+    return std::max(largeur, finNomsMixage + 2 * MargeNoms);
+}
+
+void cPanneaux::DonnerLargeurMixage(int largeur)
+{
+    RzSizePanel_H->setSizes({largeur, std::max(width() - RzSizePanel_H->handleWidth() - largeur, 1)});
 }
 
 void cPanneaux::DonnerHauteur(int hauteur)
@@ -117,7 +137,7 @@ void cPanneaux::showEvent(QShowEvent* evenement)
     if (std::exchange(dejaMontre, true))
         return;
     AjusterHauteurMixage(false);
-    RzSizePanel_H->setSizes({LargeurPanneauV, std::max(width() - RzSizePanel_H->handleWidth() - LargeurPanneauV, 1)});
+    DonnerLargeurMixage(LargeurMixageParDefaut());
 }
 
 bool cPanneaux::eventFilter(QObject* objet, QEvent* evenement)

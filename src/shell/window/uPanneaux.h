@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSplitter>
+#include <vector>
 
 class QMainWindow;
 
@@ -24,13 +25,17 @@ public:
     void SuivreNombreDePistes(int nombre, bool nouvellePartition);
     /// Makes the bottom panel as high as the tracks need: at most twelve of them, or all.
     void AjusterHauteurMixage(bool toutes);
-    /// Keeps the mixer wide enough for the track names, which end at `finNoms`.
-    void AjusterLargeurMixage(int finNoms);
+    /// Keeps the mixer wide enough for the track names, which end at `finNoms`. Until the user moves the panel's edge,
+    /// the panel also takes the whole of the column that its default width would cut; `finsColonnes` are where the
+    /// columns end, empty to keep the width as it is.
+    void AjusterLargeurMixage(int finNoms, std::vector<int> finsColonnes);
     /// Puts the bottom panel above the score, or back below it.
     void Permuter();
 
 private:
     void DonnerHauteur(int hauteur);
+    void DonnerLargeurMixage(int largeur);
+    int LargeurMixageParDefaut() const;
     void SurveillerPoignees();
     void showEvent(QShowEvent* evenement) override;
     bool eventFilter(QObject* objet, QEvent* evenement) override;
@@ -42,5 +47,8 @@ private:
     QWidget* RzSizePanel_V;
     QWidget* RzPanel_Orchestre_Droite;
     int nbPistes = 1;
+    int finNomsMixage = 0;
+    std::vector<int> finsColonnesMixage;
+    bool largeurChoisie = false; ///< the user has moved the edge between the mixer and the overview
     bool dejaMontre = false;
 };
