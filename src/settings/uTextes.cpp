@@ -100,15 +100,21 @@ QString cTextes::AjouterRaccourci(const QString& libelle, QString& lettresUtilis
 {
     if (!raccourcisAutomatiques)
         return libelle;
-    constexpr QStringView Exclus = u" 0123456789.,éèëêàäâüûùöôÿñõ()[]'\"";
-    for (qsizetype position = 0; position < libelle.size(); ++position) {
-        const QChar lettre = libelle[position] <= u'z' ? libelle[position].toUpper() : libelle[position];
-        if (!Exclus.contains(lettre) && !lettresUtilisees.contains(lettre)) {
-            lettresUtilisees += lettre;
-            return QString(libelle).insert(position, '&');
+    // The keyboard knows no case: Alt+I reaches "Info" and "info" alike, and "Í" as well as "í". A letter is tested
+    // for exclusion as it is written, then kept and compared in capitals.
+    constexpr QStringView Exclus = u" 0123456789.,éèëêàäâüûùöôÿñõ()[]'\"&";
+    // A "&" of the patch is part of the text: it shows as itself and leads nowhere.
+    QString resultat = QString(libelle).replace('&', "&&");
+    for (qsizetype position = 0, dans = 0; position < libelle.size(); ++position, ++dans) {
+        const QChar lettre = libelle[position];
+        if (lettre == '&')
+            ++dans;
+        else if (!Exclus.contains(lettre) && !lettresUtilisees.contains(lettre.toUpper())) {
+            lettresUtilisees += lettre.toUpper();
+            return resultat.insert(dans, '&');
         }
     }
-    return libelle;
+    return resultat;
 }
 
 cSection cLectureTextes::Section(std::string_view nom)

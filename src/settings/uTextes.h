@@ -52,7 +52,9 @@ public:
     /// A message by its key, such as "Dlg-Erreur"; the keys are listed in uMessages.h.
     QString Traduire(const QString& cle) const;
 
-    /// The caption with "&" before its first letter that is not in `lettresUtilisees`, when the patch asks for that.
+    /// The caption with "&" before its first letter that is not in `lettresUtilisees`, when the patch asks for that;
+    /// letters are told apart without regard to case. A caption whose letters are all taken gets none. With automatic
+    /// accelerators a "&" already in the caption is shown as it stands.
     QString AjouterRaccourci(const QString& libelle, QString& lettresUtilisees) const;
 
     const cPatch& LignesPatch() const { return patch; }

@@ -56,6 +56,30 @@ TEST(Patch, EarlierCaptionsWinTheirAccelerators)
     EXPECT_EQ(loaded(header).AjouterRaccourci("Help", used), "Help");
 }
 
+TEST(Patch, EachCaptionTakesTheFirstLetterThatNoEarlierOneOfItsGroupTook)
+{
+    const cTextes texts = loaded(header + "AUTOMATIC SHORTCUTS");
+    const std::vector<std::vector<QString>> groups = {
+        {"&Page View", "P&ermute View"},
+        {"&Repeat Open", "&Alternate Ending...", "R&epeat Close..."},
+        {"&Inhalt", "I&nfo..."},
+        // The keyboard knows no case, accented letters included.
+        {"&info", "I&ndex", "N&ote"},
+        {"&Índice", "í&cono"},
+        // A "&" of the patch shows as itself and is no accelerator.
+        {"&Rock && Roll", "R&&&B", "&&&&"},
+        // Once its letters are taken, a caption goes without.
+        {"&ab", "a&b", "ab", "&c"},
+    };
+    // The caption as the patch gives it: "&&" stands for a "&" of the patch, "&" for the accelerator.
+    const auto plain = [](QString caption) { return caption.replace("&&", "\x01").remove('&').replace('\x01', '&'); };
+    for (const auto& group : groups) {
+        QString used;
+        for (const QString& expected : group)
+            EXPECT_EQ(texts.AjouterRaccourci(plain(expected), used), expected);
+    }
+}
+
 TEST(Languages, TheFourUsualOnesComeFirstEvenWhenMissing)
 {
     const Folder folder;

@@ -18,6 +18,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QToolButton>
@@ -98,6 +100,65 @@ QString clippedText(const QWidget& control)
     return control.width() < control.minimumSizeHint().width() ? text : QString();
 }
 
+/// The key that Alt takes the item to, as the keyboard sees it; null when the text has no accelerator.
+QChar acceleratorOf(const QString& text)
+{
+    for (qsizetype at = text.indexOf('&'); at >= 0 && at + 1 < text.size(); at = text.indexOf('&', at + 2))
+        if (text[at + 1] != '&')
+            return text[at + 1].toUpper();
+    return {};
+}
+
+/// The letters that two or more of the named texts of one group share, as "P: Page View, Permute View".
+QStringList sharedAccelerators(const QString& group, const QList<std::pair<QString, QString>>& texts)
+{
+    std::map<QChar, QStringList> takers;
+    for (const auto& [name, text] : texts)
+        if (const QChar letter = acceleratorOf(text); !letter.isNull())
+            takers[letter] << name + " \"" + text + '"';
+    QStringList shared;
+    for (const auto& [letter, names] : takers)
+        if (names.size() > 1)
+            shared << group + " " + letter + ": " + names.join(", ");
+    return shared;
+}
+
+/// Every control of a dialog that shows now and that an accelerator can lead to.
+QList<std::pair<QString, QString>> acceleratedTexts(const QWidget& top)
+{
+    QList<std::pair<QString, QString>> texts;
+    for (const QWidget* control : top.findChildren<const QWidget*>()) {
+        if (!control->isVisible())
+            continue;
+        if (const auto* button = qobject_cast<const QAbstractButton*>(control))
+            texts.push_back({control->objectName(), button->text()});
+        else if (const auto* label = qobject_cast<const QLabel*>(control))
+            texts.push_back({control->objectName(), label->text()});
+        else if (const auto* group = qobject_cast<const QGroupBox*>(control))
+            texts.push_back({control->objectName(), group->title()});
+        else if (const auto* tabs = qobject_cast<const QTabWidget*>(control))
+            for (int tab = 0; tab < tabs->count(); ++tab)
+                texts.push_back({tabs->widget(tab)->objectName(), tabs->tabText(tab)});
+    }
+    return texts;
+}
+
+/// Each menu level with its visible items: the menu bar, every menu and sub-menu, the pop-up menus.
+QStringList sharedAcceleratorsOfMenus(const QWidget& window)
+{
+    const auto items = [](const QWidget& level) {
+        QList<std::pair<QString, QString>> texts;
+        for (const QAction* action : level.actions())
+            if (action->isVisible() && !action->isSeparator())
+                texts.push_back({action->menu() ? action->menu()->objectName() : action->objectName(), action->text()});
+        return texts;
+    };
+    QStringList shared = sharedAccelerators("menu bar", items(*window.findChild<QMenuBar*>()));
+    for (const QMenu* menu : window.findChildren<const QMenu*>())
+        shared << sharedAccelerators(menu->objectName().isEmpty() ? menu->title() : menu->objectName(), items(*menu));
+    return shared;
+}
+
 struct Languages : Editor {
     QString contentOf(const std::string& name) const
     {
@@ -116,6 +177,8 @@ struct Languages : Editor {
             if (const auto* control = qobject_cast<const QWidget*>(object); control && !clippedText(*control).isEmpty())
                 clipped << top.objectName() + "." + control->objectName() + ": " + clippedText(*control);
         }
+        if (qobject_cast<const QDialog*>(&top))
+            shared << sharedAccelerators(top.objectName(), acceleratedTexts(top));
         // The controls of a tab page are laid out only while it is shown.
         for (QTabWidget* tabs : top.findChildren<QTabWidget*>()) {
             const int shown = tabs->currentIndex();
@@ -126,6 +189,7 @@ struct Languages : Editor {
                 for (const QWidget* control : tabs->widget(page)->findChildren<const QWidget*>())
                     if (const QString text = clippedText(*control); !text.isEmpty())
                         clipped << top.objectName() + "." + control->objectName() + ": " + text;
+                shared << sharedAccelerators(top.objectName(), acceleratedTexts(top));
             }
             tabs->setCurrentIndex(shown);
         }
@@ -141,6 +205,13 @@ struct Languages : Editor {
             load("5/1 7/1");
             if (command.Action != TAction::Fichier_Quitter)
                 window.Executer(command.Action, 1);
+        }
+        // The MIDI import stays open beside the main window; closed, it is made afresh in the next language.
+        for (QDialog* beside : window.findChildren<QDialog*>()) {
+            if (beside->isVisible()) {
+                inspect(*beside);
+                beside->close();
+            }
         }
         inspect(window);
         user.improvise = nullptr;
@@ -161,6 +232,8 @@ struct Languages : Editor {
     std::set<QString> windows;
     std::set<int> topics;
     QStringList clipped;
+    /// The accelerators that two controls of a window share.
+    QStringList shared;
 };
 
 } // namespace
@@ -253,5 +326,18 @@ TEST_F(Languages, TheMixersTitlesStayWholeWithOneLetterNamesAndAtTheDefaultWidth
             EXPECT_EQ(cutTitles().join(' ').toStdString(), "") << language << ", " << name << ", compact";
             click(table, "BT_Etendre");
         }
+    }
+}
+
+TEST_F(Languages, NoTwoItemsOfAMenuOrOfADialogShareAnAccelerator)
+{
+    for (const char* language : {"English.fwl", "Français.fwl", "Deutsch.fwl", "Español.fwl"}) {
+        texts.ChargerTraductions(platform::readFile(folder / language).value());
+        AppliquerLangue(window);
+        shared = sharedAcceleratorsOfMenus(window);
+        windows.clear();
+        visitEveryWindow();
+        EXPECT_TRUE(windows.contains("TFMIDIImport")) << language;
+        EXPECT_TRUE(shared.isEmpty()) << language << "\n" << shared.join('\n').toStdString();
     }
 }
