@@ -223,7 +223,11 @@ struct Languages : Editor {
         inspect(dialog);
         if (dialog.objectName() == "OpenDialog_MIDI")
             control<QLineEdit>(dialog, "fileNameEdit").setText("song.mid");
-        if (dialog.objectName() == "OpenDialog_MIDI" || dialog.objectName() == "TFMesureCopier")
+        // A drum track has a properties dialog of its own.
+        if (dialog.objectName() == "TFPisteInserer")
+            click(dialog, "Percussions");
+        if (dialog.objectName() == "OpenDialog_MIDI" || dialog.objectName() == "TFMesureCopier" ||
+            dialog.objectName() == "TFPisteInserer")
             dialog.accept();
         else
             dialog.reject();
@@ -337,7 +341,7 @@ TEST_F(Languages, NoTwoItemsOfAMenuOrOfADialogShareAnAccelerator)
         shared = sharedAcceleratorsOfMenus(window);
         windows.clear();
         visitEveryWindow();
-        EXPECT_TRUE(windows.contains("TFMIDIImport")) << language;
+        EXPECT_TRUE(windows.contains("TFMIDIImport") && windows.contains("TFPisteProprietesBat")) << language;
         EXPECT_TRUE(shared.isEmpty()) << language << "\n" << shared.join('\n').toStdString();
     }
 }
