@@ -1,5 +1,6 @@
 // The four patches and the three help files hold everything that the windows ask of them.
 
+#include "mixer/FW_Mix1Piste.h"
 #include "mixer/uTableMixage.h"
 #include "platform/Files.h"
 #include "platform/Text.h"
@@ -22,6 +23,7 @@
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 
 namespace {
@@ -206,6 +208,13 @@ struct Languages : Editor {
             if (command.Action != TAction::Fichier_Quitter)
                 window.Executer(command.Action, 1);
         }
+        // The instrument list opens from the mixer.
+        load("5/1");
+        const TFW_MixTable& table = window.Mixage().Table();
+        const QPoint instrument =
+            table.Ligne(1)->pos() + table.Presentation().Zones[mInstrument].topLeft() + QPoint(5, 5);
+        QWidget* cell = table.childAt(instrument);
+        QTest::mouseClick(cell, Qt::LeftButton, {}, cell->mapFrom(&table, instrument));
         // The MIDI import stays open beside the main window; closed, it is made afresh in the next language.
         for (QDialog* beside : window.findChildren<QDialog*>()) {
             if (beside->isVisible()) {
@@ -341,7 +350,8 @@ TEST_F(Languages, NoTwoItemsOfAMenuOrOfADialogShareAnAccelerator)
         shared = sharedAcceleratorsOfMenus(window);
         windows.clear();
         visitEveryWindow();
-        EXPECT_TRUE(windows.contains("TFMIDIImport") && windows.contains("TFPisteProprietesBat")) << language;
+        for (const char* reached : {"TFMIDIImport", "TFPisteProprietesBat", "TFInstruments"})
+            EXPECT_TRUE(windows.contains(reached)) << language << " " << reached;
         EXPECT_TRUE(shared.isEmpty()) << language << "\n" << shared.join('\n').toStdString();
     }
 }
