@@ -51,6 +51,11 @@ double cFontePapier::Hauteur() const
     return mesures.height() / UnitesParMm;
 }
 
+double HauteurAjustee(const cFontePapier& fonte, double hauteurBoite)
+{
+    return std::max(hauteurBoite, 1.1 * fonte.Hauteur());
+}
+
 cFeuille::cFeuille(QPainter& peintre, double echelle, bool fondOpaque) : peintre(peintre), fondOpaque(fondOpaque)
 {
     peintre.save();
@@ -143,7 +148,7 @@ void cFeuille::TexteAjuste(const cFontePapier& fonte, const QString& texte, cons
 
     cFontePapier reduite = fonte;
     QRectF prise = reduite.mesures.boundingRect(place, options, texte);
-    const double hauteur = std::max(place.height(), 1.1 * fonte.mesures.height());
+    const double hauteur = HauteurAjustee(fonte, boite.height()) * UnitesParMm;
     while ((prise.width() > place.width() || prise.height() > hauteur) && reduite.points > PlusPetite) {
         reduite = cFontePapier(fonte.fonte, reduite.points * 0.93);
         prise = reduite.mesures.boundingRect(place, options, texte);

@@ -28,6 +28,10 @@ private:
     QFontMetricsF mesures;
 };
 
+/// How far below the top of its box a text that `cFeuille::TexteAjuste` fits there may reach: one line of a font
+/// larger than the box is kept at its size.
+double HauteurAjustee(const cFontePapier& fonte, double hauteurBoite);
+
 /// Draws on a painter whose unit is the millimetre, and leaves it as it found it.
 class cFeuille {
 public:

@@ -33,12 +33,11 @@ void ImprimerTernaire(cFeuille& feuille, const TStylesImpression& styles, QPoint
 /// The author at the right and the instructions at the left share a line.
 void ImprimerAuteurEtInstructions(cFeuille& feuille, const cPagination& page, double y)
 {
-    constexpr double Hauteur = 7;
     constexpr double Jour = 4;
     const cInformations& informations = page.Partition.Informations;
     const QString auteur = page.Param.AffAuteur_Prt ? fromWindows1252(informations.Auteur) : QString();
     const QString instructions = page.Param.AffComment_Prt ? fromWindows1252(informations.Instructions) : QString();
-    const QRectF ligne(page.Zone().left(), y, page.Zone().width(), Hauteur);
+    const QRectF ligne(page.Zone().left(), y, page.Zone().width(), HauteurLigneAuteur);
 
     const double pourInstructions = std::min(page.Styles.Commentaire.Largeur(instructions), ligne.width() / 2);
     const double pourAuteur = std::min(page.Styles.Auteur.Largeur(auteur) + 1, ligne.width() - pourInstructions - Jour);
@@ -52,7 +51,7 @@ void ImprimerEntete(cFeuille& feuille, const cPagination& page)
 {
     const cInformations& informations = page.Partition.Informations;
     if (page.Param.AffTitre_Prt) {
-        const QRectF ligne(page.Zone().topLeft(), QSizeF(page.Zone().width(), 10));
+        const QRectF ligne(page.Zone().topLeft(), QSizeF(page.Zone().width(), LigneTitre));
         feuille.TexteAjuste(page.Styles.Titre, fromWindows1252(informations.Titre), ligne, Qt::AlignHCenter);
         if (!page.Piste.Nom.empty())
             feuille.TexteAjuste(page.Styles.NomPiste, "(" + fromWindows1252(page.Piste.Nom) + ")",
@@ -60,25 +59,27 @@ void ImprimerEntete(cFeuille& feuille, const cPagination& page)
     }
 
     const QPointF origine = page.Zone().topLeft() + QPointF(0, page.Param.Esp_Titre_Auteur_Prt / 2.0);
-    ImprimerAuteurEtInstructions(feuille, page, origine.y() + 20);
+    ImprimerAuteurEtInstructions(feuille, page, origine.y() + LigneAuteur);
     if (!page.AvecLigneTernaire())
         return;
     if (informations.TripletFeel)
-        ImprimerTernaire(feuille, page.Styles, origine + QPointF(0, 30));
+        ImprimerTernaire(feuille, page.Styles, origine + QPointF(0, LigneTernaire));
     if (page.Piste.Capo > 0)
         feuille.Texte(page.Styles.Capo, "Capo " + QString::number(page.Piste.Capo),
-                      origine + QPointF(informations.TripletFeel ? 18 : 0, 27), HautGauche);
+                      origine + QPointF(informations.TripletFeel ? 18 : 0, LigneCapo), HautGauche);
 }
 
-void ImprimerListeDiagrammes(cFeuille& feuille, const cPagination& page)
+/// The rows of the score's chord list that stand on that page.
+void ImprimerListeDiagrammes(cFeuille& feuille, const cPagination& page, int numero)
 {
     const TBlocDiagrammes& bloc = page.Diagrammes();
     std::span reste(page.Partition.DiagrammesEnTete);
-    for (int rangee = 0; rangee < bloc.NbRangees; ++rangee) {
+    for (const TBlocDiagrammes::TRangee& rangee : bloc.Rangees) {
         const auto diagrammes = reste.first(std::min(reste.size(), static_cast<std::size_t>(bloc.ParRangee)));
         reste = reste.subspan(diagrammes.size());
-        QPointF pied(page.Zone().center().x() - bloc.Pas * static_cast<double>(diagrammes.size() - 1) / 2,
-                     bloc.Base + rangee * bloc.Pas);
+        if (rangee.Page != numero)
+            continue;
+        QPointF pied(page.Zone().center().x() - bloc.Pas * static_cast<double>(diagrammes.size() - 1) / 2, rangee.Base);
         for (const TDiagrammeAccord& diagramme : diagrammes) {
             ImprimerDiagramme(feuille, page, diagramme, pied);
             pied.rx() += bloc.Pas;
@@ -113,10 +114,9 @@ cPagination TContexteImpression::MettreEnPage() const
 void ImprimerPage(QPainter& peintre, const TContexteImpression& contexte, const cPagination& page, int numero)
 {
     cFeuille feuille(peintre, page.Echelle, contexte.Configuration.BlackBlocks);
-    if (numero == 1) {
+    if (numero == 1)
         ImprimerEntete(feuille, page);
-        ImprimerListeDiagrammes(feuille, page);
-    }
+    ImprimerListeDiagrammes(feuille, page, numero);
     const QString motA = contexte.Textes.Traduire("Repet-A");
     for (const TLigneImp& ligne : page.Lignes(numero))
         ImprimerLigne({feuille, page, ligne}, motA);

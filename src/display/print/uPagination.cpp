@@ -14,6 +14,14 @@ constexpr double EspaceDebutMesure = 5; ///< times the spacing coefficient
 constexpr double HauteurEntete = 55;
 constexpr double HauteurLigneTernaire = 8;
 constexpr double HautDesPagesSuivantes = 10;
+/// From the bottom of the chord list's last grids to the first staff, less a quarter of the two header spacings.
+constexpr double SousLesDiagrammes = 20;
+/// Between the chord list and what stands above or below it, and between the names of two diagrams.
+constexpr double JourDiagrammes = 1;
+/// What a staff may have close above its first string however little it carries: effects, bends, bar numbers.
+constexpr double DessusMinimal = 8;
+/// A tuplet's number hangs this much below the room that the page break keeps under a staff.
+constexpr double DebordTriolets = 1.5;
 
 /// Margins that leave less than this give way.
 constexpr QSizeF PlusPetiteZone(30, 45);
@@ -107,40 +115,104 @@ bool cPagination::AvecLigneTernaire() const
     return Param.AffTriplet_Prt && (Partition.Informations.TripletFeel || Piste.Capo > 0);
 }
 
-/// Returns where the first staff starts.
+/// The lowest point of what the header prints.
+double cPagination::BasEntete() const
+{
+    const cInformations& informations = Partition.Informations;
+    double bas = 0;
+    const auto texte = [&](bool affiche, const std::string& contenu, const cFontePapier& fonte, double haut,
+                           double hauteur) {
+        if (affiche && !contenu.empty())
+            bas = std::max(bas, haut + HauteurAjustee(fonte, hauteur));
+    };
+    const double origine = Param.Esp_Titre_Auteur_Prt / 2.0;
+    texte(Param.AffTitre_Prt, informations.Titre, Styles.Titre, 0, LigneTitre);
+    texte(Param.AffTitre_Prt, Piste.Nom, Styles.NomPiste, LigneTitre, LigneTitre);
+    texte(Param.AffAuteur_Prt, informations.Auteur, Styles.Auteur, origine + LigneAuteur, HauteurLigneAuteur);
+    texte(Param.AffComment_Prt, informations.Instructions, Styles.Commentaire, origine + LigneAuteur,
+          HauteurLigneAuteur);
+    if (AvecLigneTernaire() && informations.TripletFeel) {
+        // The note heads, and the "=" whose top is 2.3 above them.
+        bas = std::max(bas, origine + LigneTernaire + std::max(0.8, Styles.Egal.Hauteur() - 2.3));
+    }
+    if (AvecLigneTernaire() && Piste.Capo > 0)
+        bas = std::max(bas, origine + LigneCapo + Styles.Capo.Hauteur());
+    return zone.top() + bas;
+}
+
+/// Returns where the first staff starts, on the page where the chord list ends.
 double cPagination::PlacerEntete()
 {
     const double espaces = Param.Esp_Titre_Auteur_Prt + Param.Esp_Auteur_Tab_Prt;
     const double bas = zone.top() + HauteurEntete - (AvecLigneTernaire() ? 0 : HauteurLigneTernaire);
-    const int nombre = Param.AffListChord_Prt ? static_cast<int>(Partition.DiagrammesEnTete.size()) : 0;
-    double HauteurDiagrammes = 0;
-    if (nombre > 0) {
-        const double pas = NbCasesDiagramme * Styles.PasDiagramme * 5 / 3;
-        const int parRangee = std::max(1, static_cast<int>(zone.width() / pas));
-        diagrammes = {parRangee, (nombre + parRangee - 1) / parRangee, pas, bas - 5 + espaces / 4};
-        HauteurDiagrammes = pas * (diagrammes.NbRangees - 1) + 15;
+    pages.Ajouter({});
+    if (!Param.AffListChord_Prt || Partition.DiagrammesEnTete.empty())
+        return bas + espaces / 2;
+    // Large diagrams, or a header that reaches lower than usual, push the list down.
+    PlacerDiagrammes(std::max(bas - 5 + espaces / 4, BasEntete() + JourDiagrammes + Styles.HauteurDiagramme()));
+    return diagrammes.Rangees.back().Base + SousLesDiagrammes + espaces / 4;
+}
+
+/// Rows of diagrams from `base` down, and on to the following pages when the footer is reached.
+void cPagination::PlacerDiagrammes(double base)
+{
+    const double pas = NbCasesDiagramme * Styles.PasDiagramme * 5 / 3;
+    double nomLePlusLarge = 0;
+    if (Param.AffChordsName_Prt)
+        for (const TDiagrammeAccord& diagramme : Partition.DiagrammesEnTete)
+            nomLePlusLarge =
+                std::max(nomLePlusLarge, Styles.NomDiagramme.Largeur(platform::fromWindows1252(diagramme.Nom)));
+    diagrammes.Pas = std::max(pas, nomLePlusLarge + JourDiagrammes);
+    diagrammes.ParRangee = std::max(1, static_cast<int>(zone.width() / diagrammes.Pas));
+
+    // A row reaches from the marks above its grids to the names under them.
+    const double dessus = Styles.HauteurDiagramme();
+    const double dessous = Param.AffChordsName_Prt ? Styles.PasDiagramme / 4 + Styles.NomDiagramme.Hauteur() : 0;
+    const double interligne = std::max(pas, dessus + dessous);
+    const double limite = zone.bottom() - (Param.AffNumP_Prt ? Styles.NumPage.Hauteur() + JourDiagrammes : 0);
+    const auto nombre = static_cast<std::ptrdiff_t>(Partition.DiagrammesEnTete.size());
+    for (std::ptrdiff_t premier = 0; premier < nombre; premier += diagrammes.ParRangee) {
+        // On the next page the row goes at the top, even if it does not fit there either.
+        if (base + dessous > limite) {
+            pages.Ajouter({});
+            base = zone.top() + dessus;
+        }
+        diagrammes.Rangees.push_back({pages.Nombre(), base});
+        base += interligne;
     }
-    return bas + espaces / 2 + HauteurDiagrammes;
+}
+
+/// How high above string 1 the first staff needs room clear of the chord list.
+double cPagination::DessusOrdinaire(const TLigneImp& ligne) const
+{
+    double dessus = DessusMinimal;
+    for (int numero = ligne.Mesures.Debut; numero <= ligne.Mesures.Fin; ++numero)
+        for (const cAccord& accord : Piste.Cellules[numero].Accords)
+            if (ChiffrageImprime(accord, Param) == TChiffrage::Nom)
+                dessus =
+                    std::max(dessus, DecalageNomAccord + Param.EspNomAc_Prt / 3.0 + Styles.NomAccord.Hauteur() / 2);
+    return dessus;
 }
 
 void cPagination::PlacerPages()
 {
     const double sousLaCorde1 = Piste.NbCordes * EspaceCordes + EcartRythme + EcartTriolets + 2;
     constexpr double PiedDePage = 5;
+    const double piedImprime = Param.AffNumP_Prt ? Styles.NumPage.Hauteur() + DebordTriolets : 0;
 
     double y = PlacerEntete();
-    pages.Ajouter({});
     for (int premiere = 1; premiere <= Partition.NbMesures();) {
         TLigneImp ligne{AjusterLigne(premiere)};
         const TDessus dessus = PlacerDessus(ligne);
         y += dessus.Surcroit;
-        if (premiere == 1 && diagrammes.NbRangees > 0) {
-            const double derniereRangee = diagrammes.Base + (diagrammes.NbRangees - 1) * diagrammes.Pas;
-            if (dessus.Hauteur > 0)
-                y = std::max(y, derniereRangee + Styles.NomDiagramme.Hauteur() + 3 + dessus.Hauteur);
+        if (premiere == 1 && !diagrammes.Rangees.empty()) {
+            const double derniereRangee = diagrammes.Rangees.back().Base;
+            y = std::max(y, derniereRangee + Styles.NomDiagramme.Hauteur() + 3 +
+                                std::max(dessus.Hauteur, DessusOrdinaire(ligne)));
         }
         // The first staff stays with the header, unless that would push it into the footer.
-        const double limite = zone.bottom() - (premiere == 1 ? Styles.NumPage.Hauteur() : PiedDePage);
+        const double limite =
+            zone.bottom() - (premiere == 1 ? Styles.NumPage.Hauteur() : std::max(PiedDePage, piedImprime));
         if (y + sousLaCorde1 > limite) {
             pages.Ajouter({});
             y = std::max(zone.top() + HautDesPagesSuivantes + dessus.Surcroit, dessus.Hauteur);

@@ -26,12 +26,16 @@ struct TLigneImp {
     std::vector<TTexteImp> Textes;
 };
 
-/// The score's chord list on the first page.
+/// The score's chord list, under the header of the first page and on the following pages when it needs them.
 struct TBlocDiagrammes {
+    struct TRangee {
+        int Page = 1;
+        double Base = 0; ///< the bottom of its grids
+    };
+
     int ParRangee = 0;
-    int NbRangees = 0;
-    double Pas = 0;  ///< from one diagram, and one row, to the next
-    double Base = 0; ///< the bottom of the first row's grids
+    double Pas = 0; ///< from one diagram of a row to the next
+    std::vector<TRangee> Rangees;
 };
 
 /// The current track of a score, broken into lines and pages: the one page walk of the print job and the preview.
@@ -73,7 +77,10 @@ private:
     };
 
     void PlacerZone();
+    double BasEntete() const;
     double PlacerEntete();
+    void PlacerDiagrammes(double base);
+    double DessusOrdinaire(const TLigneImp& ligne) const;
     void PlacerPages();
     std::span<double> Accords(int numMesure);
     double MargeImp(int numMesure) const;

@@ -19,6 +19,14 @@ constexpr double DecalageTexte = 9.8;
 
 constexpr QSizeF CrochetFinAlternative(10, 4);
 
+// The lines of the first page's header, below the top of the printed area. From the author's line down they move with
+// half the title-to-author spacing.
+constexpr double LigneTitre = 10; ///< the title's line, and the track name's under it
+constexpr double LigneAuteur = 20;
+constexpr double HauteurLigneAuteur = 7;
+constexpr double LigneCapo = 27;
+constexpr double LigneTernaire = 30; ///< the note heads of the triplet-feel sign
+
 /// The scale that the "overall size" slider stands for: +10 is 1.5, and -10 two thirds.
 double CalculerEchelleImpression(const TZoneImpression& param);
 

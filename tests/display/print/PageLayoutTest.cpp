@@ -116,7 +116,7 @@ TEST(PageLayout, NothingIsPrintedOverSomethingElse)
     EXPECT_GT(layout.XImp(1, 3) - layout.XImp(1, 2), layout.Styles.Notes.Largeur("12"));
     EXPECT_GT(line.Textes.at(0).Hauteur, 8.5 + 10 + 1);
     EXPECT_GT(layout.Mesure(1).PiedFinAlternative, line.Textes[0].Hauteur + 1);
-    EXPECT_GT(line.YLigne - layout.Mesure(1).PiedFinAlternative - 4, layout.Diagrammes().Base + 3);
+    EXPECT_GT(line.YLigne - layout.Mesure(1).PiedFinAlternative - 4, layout.Diagrammes().Rangees.at(0).Base + 3);
 }
 
 TEST(PageLayout, SettingsThatLeaveNoRoomStillPutEveryBarOnThePaper)
@@ -142,5 +142,71 @@ TEST(PageLayout, SettingsThatLeaveNoRoomStillPutEveryBarOnThePaper)
                     << "case " << &settings - hostile;
             }
         EXPECT_EQ(next, 13);
+    }
+}
+
+TEST(PageLayout, TheUsualChordListStaysOnTheFirstPageWhereItWas)
+{
+    cPartition score = scoreOf(quarterBars(12));
+    score.DiagrammesEnTete.assign(MaxDiagrammesEnTete, CMajor); // thirteen to a row
+    const cPagination layout(score, {}, Paper);
+
+    const auto& rows = layout.Diagrammes().Rangees;
+    ASSERT_EQ(rows.size(), 4U);
+    for (int row = 0; row < 4; ++row) {
+        EXPECT_EQ(rows[row].Page, 1);
+        EXPECT_NEAR(rows[row].Base, 15 + 42 + row * 40.0 / 3, 1e-6);
+    }
+    EXPECT_NEAR(layout.Lignes(1)[0].YLigne, 15 + 47 + 3 * 40.0 / 3 + 15, 1e-6);
+}
+
+TEST(PageLayout, TheChordListKeepsClearOfTheHeaderTheFooterAndTheStavesAtAnySize)
+{
+    cPartition score = scoreOf(quarterBars(30));
+    score.Informations.Auteur = "A. Guitarist";
+    score.DiagrammesEnTete.assign(MaxDiagrammesEnTete, CMajor);
+    const TZoneImpression sizes[] = {
+        {.GlobalProportions_Prt = 40},
+        {.ChordSize_Prt = 40},
+        {.ChordSize_Prt = 40, .Esp_Titre_Auteur_Prt = 40},
+        {.ChordSize_Prt = -40},
+        {.GlobalProportions_Prt = -40, .ChordSize_Prt = 40},
+        {.FontNumPage_Prt = {.Size = 36}, .FontAccDiag_Prt = {.Size = 20}, .GlobalProportions_Prt = 40},
+        {.MargeGaucheLignes = 999, .MargeDroiteLignes = 999, .MargeHautePart = 999, .MargeBassePart = 999},
+        {.MargeHautePart = 0, .MargeBassePart = 0, .GlobalProportions_Prt = 40, .ChordSize_Prt = 40},
+    };
+    for (const TZoneImpression& settings : sizes) {
+        const cPagination layout(score, settings, Paper);
+        const TBlocDiagrammes& list = layout.Diagrammes();
+        const double above = layout.Styles.HauteurDiagramme();
+        const double below = layout.Styles.PasDiagramme / 4 + layout.Styles.NomDiagramme.Hauteur();
+        const double footer = layout.Zone().bottom() - layout.Styles.NumPage.Hauteur();
+        const auto& rows = list.Rangees;
+        const std::string name = "case " + std::to_string(&settings - sizes);
+
+        EXPECT_GE(static_cast<int>(rows.size()) * list.ParRangee, MaxDiagrammesEnTete) << name;
+        EXPECT_LT(static_cast<int>(rows.size() - 1) * list.ParRangee, MaxDiagrammesEnTete) << name;
+        // Under the author's line, whose box is 7 mm high, or at the top of the next page.
+        if (rows[0].Page == 1) {
+            EXPECT_GE(rows[0].Base - above, layout.Zone().top() + 27 + settings.Esp_Titre_Auteur_Prt / 2.0) << name;
+        }
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            EXPECT_GE(rows[row].Base - above, layout.Zone().top() - 1e-9) << name;
+            EXPECT_LE(rows[row].Base + below, footer) << name << " row " << row;
+            if (row > 0 && rows[row].Page == rows[row - 1].Page) {
+                EXPECT_GE(rows[row].Base - above, rows[row - 1].Base + below - 1e-9) << name << " row " << row;
+            }
+        }
+        // The staves start under the list, or on the next page.
+        const auto& besideList = layout.Lignes(rows.back().Page);
+        if (besideList.empty()) {
+            EXPECT_EQ(layout.Lignes(rows.back().Page + 1).at(0).Mesures.Debut, 1) << name;
+        } else {
+            EXPECT_EQ(besideList[0].Mesures.Debut, 1) << name;
+            EXPECT_GE(besideList[0].YLigne - 8, rows.back().Base + below) << name;
+        }
+        for (int page = 1; page <= layout.NbPages(); ++page)
+            for (const TLigneImp& line : layout.Lignes(page))
+                EXPECT_LE(line.YLigne + layout.HauteurPortee() + EspaceCordes + 4 + 1 + 3.5, footer) << name;
     }
 }

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gmock/gmock.h>
+#include <ranges>
+#include <set>
 
 using testing::HasSubstr;
 using testing::Not;
@@ -106,6 +108,40 @@ struct Printing : testing::Test {
         return pages;
     }
 
+    struct Word {
+        QString text;
+        QRectF box; ///< in points from the top left corner of the sheet
+    };
+
+    /// The words of each page with their boxes.
+    std::vector<std::vector<Word>> wordsOfFile()
+    {
+        const QRegularExpression tag(
+            R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+        std::vector<std::vector<Word>> pages;
+        for (const auto& found : tag.globalMatch(QString::fromUtf8(run("pdftotext", {"-bbox", pdf, "-"})))) {
+            if (found.captured(5).isEmpty() && found.captured(1).isEmpty()) {
+                pages.emplace_back();
+                continue;
+            }
+            const auto at = [&](int group) { return found.captured(group).toDouble(); };
+            pages.back().push_back({found.captured(5), QRectF(QPointF(at(1), at(2)), QPointF(at(3), at(4)))});
+        }
+        return pages;
+    }
+
+    /// A page as printed and as the preview shows it, at 4 pixels a millimetre of the printable part of the sheet.
+    std::pair<QImage, QImage> printedAndShown(int page)
+    {
+        constexpr double PixelsPerMm = 4;
+        const QRectF printable = printer.Appareil().pageLayout().paintRect(QPageLayout::Millimeter);
+        const QRect area((printable.topLeft() * PixelsPerMm).toPoint(), (printable.size() * PixelsPerMm).toSize());
+        const QString number = QString::number(page);
+        return {QImage::fromData(run("pdftoppm", {"-r", "101.6", "-f", number, "-l", number, "-singlefile", pdf}))
+                    .copy(area),
+                ImageDePage(context, context.MettreEnPage(), page, area.size())};
+    }
+
     std::vector<std::string> print(TPlagePages range = {})
     {
         QFile::remove(pdf);
@@ -134,6 +170,20 @@ struct Printing : testing::Test {
     const TContexteImpression context{score, config, texts, printer};
     User user;
 };
+
+/// Wherever one page has ink, the number of pixels where the other has none within half a millimetre.
+int strays(const QImage& one, const QImage& other)
+{
+    int count = 0;
+    for (int y = 3; y < one.height() - 3; ++y)
+        for (int x = 3; x < one.width() - 3; ++x) {
+            bool matched = qGray(one.pixel(x, y)) > 128;
+            for (int near = 0; near < 25 && !matched; ++near)
+                matched = qGray(other.pixel(x + near % 5 - 2, y + near / 5 - 2)) < 230;
+            count += !matched;
+        }
+    return count;
+}
 
 QString pageShown(const QDialog& preview)
 {
@@ -239,27 +289,62 @@ TEST_F(Printing, ThePreviewShowsThePrintedPage)
     score = everyEffect();
     config.ParamImp = {.FullPage = false, .Largeur_Prt = 150, .Hauteur_Prt = 250, .GlobalProportions_Prt = 4};
     print();
-    constexpr double PixelsPerMm = 4;
-    const QRectF printable = printer.Appareil().pageLayout().paintRect(QPageLayout::Millimeter);
-    const QRect area((printable.topLeft() * PixelsPerMm).toPoint(), (printable.size() * PixelsPerMm).toSize());
-    const QImage printed = QImage::fromData(run("pdftoppm", {"-r", "101.6", "-singlefile", pdf})).copy(area);
-    const QImage shown = ImageDePage(context, context.MettreEnPage(), 1, area.size());
-
-    // Wherever one has ink, the other has some within half a millimetre.
-    const auto strays = [](const QImage& one, const QImage& other) {
-        int count = 0;
-        for (int y = 3; y < one.height() - 3; ++y)
-            for (int x = 3; x < one.width() - 3; ++x) {
-                bool matched = qGray(one.pixel(x, y)) > 128;
-                for (int near = 0; near < 25 && !matched; ++near)
-                    matched = qGray(other.pixel(x + near % 5 - 2, y + near / 5 - 2)) < 230;
-                count += !matched;
-            }
-        return count;
-    };
+    const auto [printed, shown] = printedAndShown(1);
     EXPECT_EQ(strays(printed, shown), 0);
     EXPECT_EQ(strays(shown, printed), 0);
     EXPECT_GT(strays(shown, shown.mirrored()), 1000);
+}
+
+TEST_F(Printing, TheChordListGoesOnToTheNextPagesClearOfTheFooterAndTheStaves)
+{
+    score = longScore(8);
+    score.Informations = {.Titre = "Song", .Auteur = "A. Guitarist", .Instructions = "Slowly"};
+    std::set<QString> names;
+    for (const char* kind : {"", "m", "7", "m7", "maj7"})
+        for (const char* root : {"C", "C#", "D", "Eb", "E", "F", "F#", "G", "Ab", "A", "Bb", "B"})
+            if (names.size() < MaxDiagrammesEnTete) {
+                score.DiagrammesEnTete.push_back({.Nom = root + std::string(kind), .Frettes = {{0, 1, 0, 2, 3, 3}}});
+                names.insert(root + QString(kind));
+            }
+
+    // At the largest size four diagrams make a row and four rows a page; at the usual size the list takes four rows.
+    for (const auto& [size, pagesOfList] : {std::pair{40, 3}, {0, 1}}) {
+        config.ParamImp.GlobalProportions_Prt = size;
+        print();
+        std::map<QString, int> pageOf;
+        int firstStaff = 0;
+        const auto pages = wordsOfFile();
+        for (int number = 1; const std::vector<Word>& words : pages) {
+            const auto dash = std::ranges::find(words, "-", &Word::text);
+            const double footer = dash == words.end() ? 1e9 : dash->box.top();
+            double staves = footer;
+            for (const Word& word : words)
+                if (QRegularExpression("^\\d+$").match(word.text).hasMatch() && word.box.bottom() < footer)
+                    staves = std::min(staves, word.box.top());
+            if (firstStaff == 0 && staves < footer)
+                firstStaff = number;
+            std::vector<QRectF> list;
+            for (const Word& word : words) {
+                if (!names.contains(word.text))
+                    continue;
+                EXPECT_TRUE(pageOf.emplace(word.text, number).second) << word.text.toStdString() << " twice";
+                EXPECT_LT(word.box.bottom(), staves) << word.text.toStdString() << " on page " << number;
+                for (const QRectF& other : list)
+                    EXPECT_FALSE(other.intersects(word.box)) << word.text.toStdString();
+                list.push_back(word.box);
+            }
+            ++number;
+        }
+        EXPECT_EQ(pageOf.size(), names.size()) << size;
+        EXPECT_EQ(std::ranges::max(pageOf | std::views::values), pagesOfList) << size;
+        EXPECT_THAT(firstStaff, testing::AnyOf(pagesOfList, pagesOfList + 1)) << size;
+    }
+
+    config.ParamImp.GlobalProportions_Prt = 40;
+    print();
+    const auto [printed, shown] = printedAndShown(2);
+    EXPECT_EQ(strays(printed, shown), 0);
+    EXPECT_EQ(strays(shown, printed), 0);
 }
 
 TEST_F(Printing, EveryPrintSettingChangesThePage)
