@@ -11,6 +11,7 @@
 #include <QBuffer>
 #include <QDialogButtonBox>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
@@ -32,6 +33,25 @@ bool Tirer(QPagedPaintDevice& support, int nbFeuilles, const cImprimante::TDessi
         dessiner(peintre, feuille);
     }
     return peintre.end();
+}
+
+/// The system's dialog asks whether to replace an existing file as soon as it is chosen, although nothing is printed
+/// yet; the job asks when it writes the file. The dialog's other checks stay: a folder, a file that cannot be written,
+/// a printer's options.
+void SansQuestionDeRemplacement(QPrintDialog& dialogue)
+{
+    auto* boutons = dialogue.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!boutons)
+        return;
+    QObject::disconnect(boutons, &QDialogButtonBox::accepted, &dialogue, nullptr);
+    QObject::connect(boutons, &QDialogButtonBox::accepted, &dialogue, [&dialogue] {
+        const auto* fichier = dialogue.findChild<QLineEdit*>("filename");
+        const QFileInfo cible(fichier ? fichier->text() : QString());
+        if (fichier && fichier->isEnabled() && cible.isFile() && cible.isWritable())
+            dialogue.accept();
+        else if (!QMetaObject::invokeMethod(&dialogue, "_q_checkFields"))
+            dialogue.accept(); // a dialog that checks nothing
+    });
 }
 
 } // namespace
@@ -81,8 +101,9 @@ bool cImprimante::Choisir(QWidget* parent, const cTextes& textes, bool pourImpri
         if (const auto* boutons = dialogue.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly))
             boutons->button(QDialogButtonBox::Ok)->setText(cLectureTextes(textes).Section(SectionCommune)[TexteOK]);
     }
+    SansQuestionDeRemplacement(dialogue);
     const bool accepte = dialogue.exec() == QDialog::Accepted;
-    // After its question about an existing file, the dialog can close with no window active.
+    // After one of its warnings, the dialog can close with no window active.
     if (parent)
         parent->activateWindow();
     if (!accepte)
@@ -116,8 +137,12 @@ bool cImprimante::EcrireFichier(int nbFeuilles, const TDessinFeuille& dessiner)
 bool cImprimante::Imprimer(QWidget* parent, const cTextes& textes, const QString& titre, int nbFeuilles,
                            const TDessinFeuille& dessiner)
 {
-    if (VersFichier() && !std::exchange(fichierChoisi, false) && !DemanderFichier(parent, textes, titre))
-        return false;
+    if (VersFichier()) {
+        const bool choisi = std::exchange(fichierChoisi, false);
+        if (choisi ? !ConfirmerRemplacement(parent, textes, platform::toPath(appareil->outputFileName()))
+                   : !DemanderFichier(parent, textes, titre))
+            return false;
+    }
     appareil->setDocName(titre);
     const bool reussi = [&] {
         const cSablier sablier;

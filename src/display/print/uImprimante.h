@@ -29,8 +29,8 @@ public:
     /// Shows the printer set-up; true on OK.
     bool Configurer(QWidget* parent, const cTextes& textes);
 
-    /// Runs a job, after asking for the PDF file when there is neither a printer nor a file to print to.
-    /// False when the user gave up, or after telling them that the job failed.
+    /// Runs a job, after asking for the PDF file when there is neither a printer nor a file to print to, or whether to
+    /// replace the file chosen in the set-up. False when nothing was printed: the user gave up, or has been told why.
     bool Imprimer(QWidget* parent, const cTextes& textes, const QString& titre, int nbFeuilles,
                   const TDessinFeuille& dessiner);
 

@@ -2,13 +2,17 @@
 #include "display/print/DlgImprimer.h"
 #include "display/print/uVuePage.h"
 #include "platform/Files.h"
+#include "platform/Text.h"
 #include "settings/uConfig.h"
 #include "settings/uTextes.h"
 #include "support/Scores.h"
 #include "support/Windows.h"
 
+#include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gmock/gmock.h>
@@ -245,6 +249,37 @@ TEST_F(Printing, AJobThatCannotRunIsReported)
 
     // The chosen file served that one job.
     EXPECT_EQ(print({1, 1}).size(), 1U);
+}
+
+TEST_F(Printing, AFileChosenInTheSetUpIsReplacedOnlyWhenThePrintIsAllowedTo)
+{
+    ASSERT_TRUE(platform::writeFileSafely(platform::toPath(pdf), "earlier"));
+    const auto chooseInSetUp = [this] {
+        // The system's own dialog, which must not ask anything yet.
+        user.expect("PrinterSetupDialog1", [this](QDialog& setUp) {
+            control<QLineEdit>(setUp, "filename").setText(pdf);
+            setUp.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly)
+                ->button(QDialogButtonBox::Ok)
+                ->click();
+        });
+        EXPECT_TRUE(printer.Configurer(nullptr, texts));
+        EXPECT_TRUE(platform::readFile(platform::toPath(pdf)) == "earlier") << "replaced in the set-up";
+    };
+
+    chooseInSetUp();
+    user.expectMessage("out.pdf already exists", "BT_Non");
+    EXPECT_FALSE(ImprimerPartition(nullptr, context, {}));
+    EXPECT_TRUE(platform::readFile(platform::toPath(pdf)) == "earlier") << "replaced against the user's word";
+
+    chooseInSetUp();
+    user.expectMessage("out.pdf already exists", "BT_Oui");
+    EXPECT_TRUE(ImprimerPartition(nullptr, context, {}));
+    EXPECT_EQ(pagesOfFile().size(), 4U);
+
+    // That choice served its job: the next one asks for a file, and whether to replace it, once.
+    user.expectFileDialog("SaveDialog_PDF", pdf.toStdString()).expectMessage("out.pdf already exists", "BT_Oui");
+    EXPECT_TRUE(ImprimerPartition(nullptr, context, {1, 1}));
+    EXPECT_EQ(pagesOfFile().size(), 1U);
 }
 
 TEST_F(Printing, EachSwitchTakesItsOwnTextsOffThePage)
