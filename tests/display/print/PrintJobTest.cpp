@@ -254,17 +254,30 @@ TEST_F(Printing, AJobThatCannotRunIsReported)
 TEST_F(Printing, AFileChosenInTheSetUpIsReplacedOnlyWhenThePrintIsAllowedTo)
 {
     ASSERT_TRUE(platform::writeFileSafely(platform::toPath(pdf), "earlier"));
-    const auto chooseInSetUp = [this] {
-        // The system's own dialog, which must not ask anything yet.
-        user.expect("PrinterSetupDialog1", [this](QDialog& setUp) {
-            control<QLineEdit>(setUp, "filename").setText(pdf);
-            setUp.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly)
-                ->button(QDialogButtonBox::Ok)
-                ->click();
-        });
+    // The system's own dialog, which must not ask anything yet.
+    const auto typeInSetUp = [](QDialog& setUp, const QString& file) {
+        control<QLineEdit>(setUp, "filename").setText(file);
+        setUp.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly)
+            ->button(QDialogButtonBox::Ok)
+            ->click();
+    };
+    const auto chooseInSetUp = [&] {
+        user.expect("PrinterSetupDialog1", [&](QDialog& setUp) { typeInSetUp(setUp, pdf); });
         EXPECT_TRUE(printer.Configurer(nullptr, texts));
         EXPECT_TRUE(platform::readFile(platform::toPath(pdf)) == "earlier") << "replaced in the set-up";
     };
+
+    // It still refuses a folder.
+    user.expect("PrinterSetupDialog1", [&](QDialog& setUp) {
+        typeInSetUp(setUp, folder.path());
+        EXPECT_TRUE(setUp.isVisible());
+        setUp.reject();
+    });
+    user.expect("", [](QDialog& warning) {
+        EXPECT_THAT(warning.findChild<QLabel*>("qt_msgbox_label")->text().toStdString(), HasSubstr("directory"));
+        warning.accept();
+    });
+    EXPECT_FALSE(printer.Configurer(nullptr, texts));
 
     chooseInSetUp();
     user.expectMessage("out.pdf already exists", "BT_Non");
