@@ -182,7 +182,7 @@ void cPagination::PlacerDiagrammes(double base)
     }
 }
 
-/// How high above string 1 the first staff needs room clear of the chord list.
+/// How high above string 1 the first staff needs room clear of the header or the chord list.
 double cPagination::DessusOrdinaire(const TLigneImp& ligne) const
 {
     double dessus = DessusMinimal;
@@ -205,10 +205,13 @@ void cPagination::PlacerPages()
         TLigneImp ligne{AjusterLigne(premiere)};
         const TDessus dessus = PlacerDessus(ligne);
         y += dessus.Surcroit;
-        if (premiere == 1 && !diagrammes.Rangees.empty()) {
-            const double derniereRangee = diagrammes.Rangees.back().Base;
-            y = std::max(y, derniereRangee + Styles.NomDiagramme.Hauteur() + 3 +
-                                std::max(dessus.Hauteur, DessusOrdinaire(ligne)));
+        if (premiere == 1) {
+            // What stands above the first staff keeps clear of the chord list, or else of the header.
+            const double libre = std::max(dessus.Hauteur, DessusOrdinaire(ligne));
+            if (diagrammes.Rangees.empty())
+                y = std::max(y, BasEntete() + JourDiagrammes + libre);
+            else
+                y = std::max(y, diagrammes.Rangees.back().Base + Styles.NomDiagramme.Hauteur() + 3 + libre);
         }
         // The first staff stays with the header, unless that would push it into the footer.
         const double limite =

@@ -210,3 +210,14 @@ TEST(PageLayout, TheChordListKeepsClearOfTheHeaderTheFooterAndTheStavesAtAnySize
                 EXPECT_LE(line.YLigne + layout.HauteurPortee() + EspaceCordes + 4 + 1 + 3.5, footer) << name;
     }
 }
+
+TEST(PageLayout, TheFirstStaffKeepsClearOfAHeaderMovedDown)
+{
+    cPartition score = scoreOf(quarterBars(4));
+    score.Informations.Auteur = "A. Guitarist";
+    score.Accord({}).Diagramme = cDiagramme{CMajor};
+    const cPagination layout(score, {.Esp_Titre_Auteur_Prt = 40, .Esp_Auteur_Tab_Prt = -40}, Paper);
+
+    // The author's line is 20 lower; the diagram's grid stands 8.5 above string 1, its marks 10.08 above that.
+    EXPECT_GE(layout.Lignes(1)[0].YLigne - 8.5 - 10.08, 15 + 27 + 20);
+}
