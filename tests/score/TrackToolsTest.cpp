@@ -58,6 +58,24 @@ std::string randomNotation(std::mt19937& random, bool fastTuplets)
     return notation;
 }
 
+/// What plain rests, the longest first, leave of a gap: the slow and obvious way to fill a bar.
+double leftByPlainRests(double gap)
+{
+    for (int rest = 4 * TicksParNoire; rest >= TicksParNoire / 16; rest /= 2)
+        while (gap >= rest - 1e-6)
+            gap -= rest;
+    return gap;
+}
+
+/// How much of each bar of the track its beats leave unfilled; negative for a bar that overflows.
+std::vector<double> shortfalls(const cPartition& score)
+{
+    std::vector<double> gaps;
+    for (int bar = 1; bar <= score.NbMesures(); ++bar)
+        gaps.push_back(score.Mesures[bar].Longueur() - score.Pistes[1].Cellules[bar].Longueur());
+    return gaps;
+}
+
 } // namespace
 
 TEST(BarLengthCheck, FindsTheFirstWrongBarAndAcceptsSeptupletsAndEmptyBars)
@@ -85,6 +103,44 @@ TEST(CompletingBars, FillsWithRestsAndShortensByRestsOnly)
         CompleterMesures(score);
         EXPECT_EQ(notationOf(score), after);
     }
+}
+
+TEST(CompletingBars, NeverOverfillsABarThatEndsInsideATuplet)
+{
+    struct Case {
+        std::string_view music;
+        TSignature signature;
+    };
+    // None of these can be filled exactly by the rests of one tuplet after a few plain ones.
+    const Case cases[] = {
+        {"0/1:16(3) 1/1:1(7)", {7, 8}},   {"0/1:4(5) 1/1:16(7)", {4, 4}},
+        {"0/1:8.(3) 1/1:32(13)", {3, 4}}, {"0/1:2.(5) 1/1:8(13) 2/1:16(11)", {5, 4}},
+        {"0/1:16(13) 1/1:8.(7)", {2, 4}}, {"0/1:4.(9) 1/1:64(13)", {6, 8}},
+    };
+    for (const auto& [music, signature] : cases) {
+        cPartition score = scoreOf(music);
+        score.ChangerSignature(signature, true);
+        const double gap = score.Mesures[1].Longueur() - score.Pistes[1].Cellules[1].Longueur();
+        CompleterMesures(score);
+        const std::string completed = notationOf(score);
+        EXPECT_TRUE(completed.starts_with(music)) << completed;
+        const double left = shortfalls(score)[0];
+        EXPECT_GE(left, -1e-6) << completed;
+        EXPECT_LE(left, leftByPlainRests(gap) + 1e-6) << completed;
+        EXPECT_LT(left, TicksParNoire / 16) << completed;
+
+        CompleterMesures(score);
+        EXPECT_EQ(notationOf(score), completed) << "completing again changes nothing";
+    }
+}
+
+TEST(CompletingBars, ASeptupletWholeAfterATripletSixteenthInSevenEightLeavesTheBarShort)
+{
+    cPartition score = scoreOf("0/1:16(3) 1/1:1(7)");
+    score.ChangerSignature({7, 8}, true);
+    CompleterMesures(score);
+    // 80 + 1097.14 + 480 ticks: a sixty-fourth more would run past 1680.
+    EXPECT_EQ(notationOf(score), "0/1:16(3) 1/1:1(7) r");
 }
 
 TEST(CompletingBars, KeepsARestThatCarriesATempoChange)
@@ -133,6 +189,29 @@ TEST(Rebarring, KeepsEveryNoteAtItsTimeAndLengthAndFillsEveryBar)
                    std::abs(a.end - b.end) < tolerance;
         };
         ASSERT_TRUE(std::ranges::equal(notesOf(score), before, isSame)) << round << ": " << notationOf(score);
+    }
+}
+
+TEST(Rebarring, NeverOverfillsABarAndKeepsEveryNoteWhenTupletsCrossItsLines)
+{
+    // Lone tuplet notes, so that bar lines fall where no value can write what is left of a bar.
+    constexpr std::string_view Values[] = {"16(3)", "1(7)", "4(5)", "8.(3)", "32(13)", "8(13)", "16(11)", "4.", "8"};
+    std::mt19937 random(14);
+    for (int round = 0; round < 40; ++round) {
+        std::string music;
+        for (int beat = 0; beat < 24; ++beat)
+            music += std::to_string(random() % 12) + "/" + std::to_string(1 + random() % 6) + ":" +
+                     std::string(Values[random() % std::size(Values)]) + " ";
+        cPartition score = scoreOf(music);
+        score.ChangerSignature({static_cast<int>(2 + random() % 6), 4 << random() % 2}, true);
+        const std::size_t notes = notesOf(score).size();
+        ASSERT_TRUE(RedecouperPiste(score));
+        ASSERT_EQ(brokenInvariant(score), "");
+        ASSERT_EQ(notesOf(score).size(), notes) << "no note is lost";
+        for (const double left : shortfalls(score)) {
+            ASSERT_GE(left, -1e-6) << round << ": " << notationOf(score);
+            ASSERT_LT(left, TicksParNoire / 16) << round << ": " << notationOf(score);
+        }
     }
 }
 

@@ -3,6 +3,8 @@
 #include "score/model/uArrondi.h"
 
 #include <algorithm>
+#include <cmath>
+#include <compare>
 #include <utility>
 
 namespace {
@@ -51,14 +53,22 @@ std::optional<std::vector<TRythme>> DecouperExactement(double longueur, int trio
     return std::nullopt;
 }
 
-/// What is left over between two unfinished tuplets may have no exact values, and is then rounded.
+/// What is left over between two unfinished tuplets may have no exact values. Plain ones then fill what they can of
+/// it, and never more: a bar may stay short by less than a sixty-fourth, but it must not overflow.
 std::vector<TRythme> Decouper(double longueur, int trioletPrefere)
 {
     if (auto exactes = DecouperExactement(longueur, trioletPrefere))
         return std::move(*exactes);
     std::vector<TRythme> valeurs;
-    AjouterValeurs(valeurs, std::max(1, Arrondir(longueur / QuadrupleCroche)) * QuadrupleCroche, SansTriolet);
+    AjouterValeurs(valeurs, static_cast<int>(std::floor(longueur / QuadrupleCroche + 1e-6)) * QuadrupleCroche,
+                   SansTriolet);
     return valeurs;
+}
+
+/// Whether a length fits in what is left of a bar, without the last fraction of a tick that doubles leave over.
+bool Tient(double longueur, double libre)
+{
+    return std::is_lteq(ComparerLongueurs(longueur, libre));
 }
 
 void DonnerLongueur(cNote& note, double longueur, const TRythme& rythmeAccord)
@@ -98,6 +108,7 @@ private:
     {
         const TRythme rythme = aRanger.Accord;
         const int nbCordes = aRanger.Accord.Notes.Nombre();
+        bool ecrit = false;
         for (double reste = aRanger.Longueur; Arrondir(reste) > 0 && TrouverPlace();) {
             // Rather than leave a crumb on either side of the bar line, the next beat starts on it.
             if (const double ecart = place - reste;
@@ -106,17 +117,38 @@ private:
                 Allonger(*suivant, -ecart);
                 reste += ecart;
             }
-            const double part = std::min<double>(Arrondir(reste - place) > 0 ? place : reste, RondePointee);
-            const bool entier = part == aRanger.Longueur && MemeLongueur(part, rythme.Longueur());
-            for (const TRythme& valeur : entier ? std::vector{rythme} : Decouper(part, rythme.Triolet)) {
+            // Even a fraction of a tick past the bar line goes into the next bar.
+            const bool jusquALaBarre = std::is_gteq(ComparerLongueurs(reste, place));
+            const double part = std::min<double>(jusquALaBarre ? place : reste, RondePointee);
+            std::vector<TRythme> valeurs =
+                Valeurs(part, rythme, MemeLongueur(part, aRanger.Longueur), jusquALaBarre && part == place);
+            // A beat too short for any value keeps its notes: as the shortest value, or else in the next bar.
+            if (valeurs.empty() && !ecrit && MemeLongueur(part, reste)) {
+                if (!Tient(QuadrupleCroche, libre)) {
+                    place = 0;
+                    continue;
+                }
+                valeurs = {TRythme{TDuree::QCroche}};
+            }
+            for (const TRythme& valeur : valeurs) {
                 // What is cut off a beat starts out as a rest, into which its notes are then tied.
                 if (!Ecrire(std::exchange(aRanger.Accord, cAccord::Silence(nbCordes, {})), valeur,
                             aRanger.LongueursNotes))
                     return;
+                ecrit = true;
             }
             reste -= part;
             place -= part;
         }
+    }
+
+    /// The values that write a part of a beat, within what is left of the bar as written. A part without exact values
+    /// moves the written bar away from the music, so what ends a bar fills what it still lacks, as well as it can.
+    std::vector<TRythme> Valeurs(double part, const TRythme& rythme, bool toutLAccord, bool finitLaMesure) const
+    {
+        if (toutLAccord && MemeLongueur(part, rythme.Longueur()) && Tient(part, libre))
+            return {rythme};
+        return Decouper(finitLaMesure ? libre : std::min(part, libre), rythme.Triolet);
     }
 
     /// Opens the next bar when this one is full.
@@ -130,6 +162,7 @@ private:
         }
         resultat.Cellules.Ajouter({});
         place = mesures[std::min(resultat.Cellules.Nombre(), mesures.Nombre())].Longueur();
+        libre = place;
         return true;
     }
 
@@ -152,6 +185,7 @@ private:
         }
         accord.DefinirRythme(valeur);
         precedent = &resultat.Cellules.Dernier().Accords.Ajouter(std::move(accord));
+        libre -= valeur.Longueur();
         return true;
     }
 
@@ -171,6 +205,7 @@ private:
     const TListe<cMesure>& mesures;
     TRemplissage resultat;
     double place = 0; ///< what is left of the last bar
+    double libre = 0; ///< what is left of it as written: not `place` once a part had no exact values
     cAccord* precedent = nullptr;
     TTableau<double, MaxCordes> depassements; ///< by how much each note outlasts the previous beat
 };
