@@ -7,6 +7,8 @@
 #include "widgets/DlgMyMsg.h"
 
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QMimeDatabase>
 
 namespace fs = std::filesystem;
 
@@ -30,6 +32,27 @@ constexpr TFiltre Filtres[] = {
     {"PDF", "pdf", "Fichier-PDF", "*.pdf", nullptr, "Imp-VersFichier"},
 };
 
+class cIconesParNom : public QFileIconProvider {
+public:
+    QIcon icon(const QFileInfo& info) const override
+    {
+        if (info.isRoot())
+            return QFileIconProvider::icon(Drive);
+        return QFileIconProvider::icon(info.isDir() ? Folder : File);
+    }
+
+    QString type(const QFileInfo& info) const override
+    {
+        if (!info.isFile())
+            return QFileIconProvider::type(info);
+        const QMimeType genre = noms.mimeTypeForFile(info, QMimeDatabase::MatchExtension);
+        return genre.comment().isEmpty() ? genre.name() : genre.comment();
+    }
+
+private:
+    QMimeDatabase noms;
+};
+
 const TFiltre& FiltreDe(TGenreFichier genre)
 {
     return Filtres[static_cast<int>(genre)];
@@ -47,6 +70,7 @@ std::optional<fs::path> Demander(QWidget* parent, const cTextes& textes, TGenreF
         motifs << textes.Traduire("Fichier-TousLesFichiers") + " (*)";
 
     QFileDialog dialogue(parent);
+    dialogue.setIconProvider(IconesParNom());
     dialogue.setObjectName(QString(ouverture ? "OpenDialog_" : "SaveDialog_") + filtre.Nom);
     dialogue.setAcceptMode(mode);
     dialogue.setFileMode(ouverture ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
@@ -90,6 +114,12 @@ fs::path NomPropose(TGenreFichier genre, const fs::path& fichier, std::string_vi
     if (titre.empty())
         return {};
     return platform::toPath(NomFichierValide(platform::fromWindows1252(titre)) + "." + extension);
+}
+
+QAbstractFileIconProvider* IconesParNom()
+{
+    static auto* const icones = new cIconesParNom;
+    return icones;
 }
 
 bool ConfirmerRemplacement(QWidget* parent, const cTextes& textes, const fs::path& chemin)

@@ -7,6 +7,7 @@
 #include <optional>
 
 class cTextes;
+class QAbstractFileIconProvider;
 class QWidget;
 
 enum class TGenreFichier { Partition, AncienFormat, MIDI, ASCII, PDF };
@@ -22,6 +23,11 @@ std::optional<std::filesystem::path> DemanderFichierAEnregistrer(QWidget* parent
 
 /// The name to propose for a score: its own file with the kind's extension, or else one made from its title.
 std::filesystem::path NomPropose(TGenreFichier genre, const std::filesystem::path& fichier, std::string_view titre);
+
+/// The icons and kinds that the file dialogs and folder trees show, told from the names alone. Guessing a kind from a
+/// file's first bytes would wait on the window's thread for a pipe or a pseudo-file (such as /proc/kmsg) that never
+/// answers. It lasts as long as the program, since a folder model's own thread may still ask it while the model goes.
+QAbstractFileIconProvider* IconesParNom();
 
 /// True when there is no such file, or when the user agrees to replace it.
 bool ConfirmerRemplacement(QWidget* parent, const cTextes& textes, const std::filesystem::path& chemin);

@@ -4,9 +4,13 @@
 #include "shell/Editor.h"
 #include "shell/commands/uCommandesFichier.h"
 #include "shell/startup/uDemarrage.h"
+#include "support/Watchdog.h"
+#include "widgets/DlgFichiers.h"
 
 #include <QAction>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QTest>
 
 namespace fs = std::filesystem;
 using enum TAction;
@@ -162,4 +166,26 @@ TEST_F(FileCommands, SettingsThatCannotBeWrittenAreReportedAndTheWindowCloses)
     fs::create_directory(CheminConfig(folder));
     user.expectMessage("Unable to write to");
     EXPECT_TRUE(window.close());
+}
+
+TEST_F(FileCommands, EveryFileDialogKeepsAnsweringWhateverPathIsTyped)
+{
+    const Watchdog watchdog;
+    const std::pair<TAction, QString> dialogs[] = {
+        {Fichier_Ouvrir, "OpenDialog_FWT"},       {Fichier_EnregistrerSous, "SaveDialog_FWT"},
+        {Fichier_Export_MIDI, "SaveDialog_MIDI"}, {Fichier_Export_FW220, "SaveDialog_FW220"},
+        {Fichier_Import_MIDI, "OpenDialog_MIDI"},
+    };
+    for (const auto& [action, name] : dialogs) {
+        user.expect(name, [](QDialog& dialog) {
+            EXPECT_EQ(qobject_cast<QFileDialog*>(&dialog)->iconProvider(), IconesParNom()) << "it may read any file";
+            auto& edit = control<QLineEdit>(dialog, "fileNameEdit");
+            for (const char* typed : {"/proc/", "kmsg", "/dev/", "/sys/kernel/"}) {
+                QTest::keyClicks(&edit, typed);
+                QTest::qWait(50);
+            }
+            dialog.reject();
+        });
+        run(action);
+    }
 }

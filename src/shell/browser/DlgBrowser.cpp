@@ -7,6 +7,7 @@
 #include "settings/uFichierConfig.h"
 #include "shell/Main.h"
 #include "shell/commands/uCommandesFichier.h"
+#include "widgets/DlgFichiers.h"
 #include "widgets/uIcones.h"
 
 #include <QBoxLayout>
@@ -218,6 +219,7 @@ QLayout* TFBrowser::CreerBarre()
 QWidget* TFBrowser::CreerArbre()
 {
     dossiers = new cDossiers(this);
+    dossiers->setIconProvider(IconesParNom());
     dossiers->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
     dossiers->setRootPath(QDir::rootPath());
 

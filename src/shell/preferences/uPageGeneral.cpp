@@ -1,6 +1,7 @@
 #include "shell/preferences/uPageGeneral.h"
 
 #include "platform/Text.h"
+#include "widgets/DlgFichiers.h"
 #include "widgets/FW_Jauge.h"
 
 #include <QCheckBox>
@@ -27,6 +28,7 @@ auto Options(auto& c)
 void ParcourirSons(QLineEdit* saisie, const QString& titre, const QString& description)
 {
     QFileDialog dialogue(saisie, titre, saisie->text(), description + " (*.WAV *.wav)");
+    dialogue.setIconProvider(IconesParNom());
     dialogue.setObjectName("OpenDialog_WAV");
     dialogue.setFileMode(QFileDialog::ExistingFile);
     dialogue.setDefaultSuffix("WAV");
