@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
-#include <fstream>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -50,21 +51,50 @@ bool writeAll(int file, std::string_view bytes)
     return true;
 }
 
+/// The kernel's pseudo-files say nothing true of their size, and reading one may wait for an event that never comes.
+bool isPseudoFileSystem(const struct statfs& system)
+{
+    return system.f_type == PROC_SUPER_MAGIC || system.f_type == SYSFS_MAGIC;
+}
+
+/// The bytes of a file up to its size when it was opened; none when a read fails or would have to wait.
+std::optional<std::string> readAtMost(int file, std::size_t size)
+{
+    std::string bytes(size, '\0');
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t got = read(file, bytes.data() + done, size - done);
+        if (got == 0)
+            break;
+        if (got > 0)
+            done += static_cast<std::size_t>(got);
+        else if (errno != EINTR)
+            return std::nullopt;
+    }
+    bytes.resize(done);
+    return bytes;
+}
+
 } // namespace
 
 std::optional<std::string> readFile(const fs::path& path)
 {
     // Far above any score, and low enough that opening a film by mistake does not exhaust the memory.
-    constexpr std::uintmax_t largestFile = 1U << 30U;
-    std::error_code error;
-    const std::uintmax_t size = fs::file_size(path, error);
-    if (error || size > largestFile)
+    constexpr std::intmax_t largestFile = 1 << 30;
+    // Only a regular file is opened at all: opening a device can have effects of its own. The open does not wait for
+    // the writer of a pipe put there since, and the checks are made again on what was opened.
+    if (!isFile(path))
         return std::nullopt;
-
-    std::string bytes(size, '\0');
-    std::ifstream file(path, std::ios::binary);
-    if (!file.read(bytes.data(), static_cast<std::streamsize>(size)))
+    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (file < 0)
         return std::nullopt;
+    struct stat facts {};
+    struct statfs system {};
+    std::optional<std::string> bytes;
+    if (fstat(file, &facts) == 0 && S_ISREG(facts.st_mode) && facts.st_size <= largestFile &&
+        fstatfs(file, &system) == 0 && !isPseudoFileSystem(system))
+        bytes = readAtMost(file, static_cast<std::size_t>(facts.st_size));
+    close(file);
     return bytes;
 }
 

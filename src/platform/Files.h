@@ -9,7 +9,8 @@
 
 namespace platform {
 
-/// The bytes of a regular file; none when it cannot be read.
+/// The bytes of a regular file, read without ever waiting: none when it cannot be read, and for a pipe, a device or a
+/// kernel pseudo-file (under /proc or /sys), whatever a user typed or picked.
 std::optional<std::string> readFile(const std::filesystem::path& path);
 
 /// Writes beside the target, flushes and renames, so that a failure or a crash leaves the old file intact.

@@ -1,4 +1,5 @@
 #include "support/Folder.h"
+#include "support/Watchdog.h"
 
 #include <csignal>
 #include <gtest/gtest.h>
@@ -54,6 +55,21 @@ TEST(SafeWriting, RefusesWhatIsNoPlaceForAFile)
         EXPECT_FALSE(writeFileSafely(folder / name, "new")) << name;
         EXPECT_EQ(platform::readFile(folder / name), std::nullopt) << name;
     }
+}
+
+TEST(Reading, RefusesAPipeADeviceOrAKernelPseudoFileWithoutWaiting)
+{
+    const Folder folder;
+    const fs::path pipe = folder / "song.fw3";
+    mkfifo(pipe.c_str(), 0600);
+    std::vector<fs::path> refused{pipe, "/dev/zero", "/dev/null", "/proc/self/status", "/sys/kernel/uevent_seqnum"};
+    // The kernel's log, for whoever may read it, is a file that waits for the next message.
+    if (access("/proc/kmsg", R_OK) == 0)
+        refused.emplace_back("/proc/kmsg");
+
+    const Watchdog watchdog;
+    for (const fs::path& path : refused)
+        EXPECT_EQ(platform::readFile(path), std::nullopt) << path;
 }
 
 TEST(Windows1252, EveryByteComesBackAndOtherCharactersBecomeQuestionMarks)
