@@ -1,10 +1,13 @@
 #include "display/print/uEspacement.h"
 
+#include "display/layout/uDesserrage.h"
 #include "platform/Text.h"
 #include "score/model/uArrondi.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -76,22 +79,29 @@ double Desserrer(const cMesurePiste& cellule, const TZoneImpression& param, cons
                  std::span<double> XImp, double largeur)
 {
     constexpr double Jour = 1;
+    // Two bands: on the staff, and above it.
+    constexpr double Portee = 0;
+    constexpr double Dessus = 1;
     // The margins of the bar offer some room before the first beat and after the last.
     double finPortee = -5;
     double finDessus = -7;
-    double poussee = 0;
-    auto x = XImp.begin();
+    std::vector<TEmprise> emprises{{-1, 0, finPortee - Jour, Portee, Portee + 1},
+                                   {-1, 0, finDessus - Jour, Dessus, Dessus + 1}};
+    std::vector<std::optional<TEncombrement>> dessus;
+    std::vector<TEncombrement> portee;
     for (const cAccord& accord : cellule.Accords) {
-        const TEncombrement portee = SurLaPortee(accord, param, styles);
-        const auto dessus = AuDessus(accord, param, styles);
-        poussee = std::max(poussee, finPortee + portee.Gauche - *x);
-        if (dessus)
-            poussee = std::max(poussee, finDessus + dessus->Gauche - *x);
-        *x += poussee;
-        finPortee = *x + portee.Droite + Jour;
-        if (dessus)
-            finDessus = *x + dessus->Droite + Jour;
-        ++x;
+        const int position = static_cast<int>(portee.size());
+        const TEncombrement& surLaPortee = portee.emplace_back(SurLaPortee(accord, param, styles));
+        emprises.push_back({position, surLaPortee.Gauche, surLaPortee.Droite, Portee, Portee + 1});
+        if (const auto& auDessus = dessus.emplace_back(AuDessus(accord, param, styles)))
+            emprises.push_back({position, auDessus->Gauche, auDessus->Droite, Dessus, Dessus + 1});
+    }
+    const double poussee = ::Desserrer(XImp.first(portee.size()), emprises, Jour);
+
+    for (std::size_t numero = 0; numero < portee.size(); ++numero) {
+        finPortee = XImp[numero] + portee[numero].Droite + Jour;
+        if (dessus[numero])
+            finDessus = XImp[numero] + dessus[numero]->Droite + Jour;
     }
     return std::max({largeur + poussee, finPortee - Jour, finDessus - 2});
 }
