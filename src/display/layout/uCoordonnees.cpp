@@ -56,9 +56,15 @@ TListe<int> cMiseEnPage::XAccords(int numMesure, int numPiste) const
     TListe<int> abscisses;
     abscisses.Reserver(accords.Nombre());
     double x = 0;
+    double temps = 0;
+    int decalage = 0;
+    auto poussee = mesure.Poussees.begin();
     for (const cAccord& accord : accords) {
-        abscisses.Ajouter(origine + Arrondir(Arrondir(x) * mesure.Facteur));
+        for (; poussee != mesure.Poussees.end() && poussee->Temps <= temps + 1e-6; ++poussee)
+            decalage = poussee->Decalage;
+        abscisses.Ajouter(origine + Arrondir((Arrondir(x) + decalage) * mesure.Facteur));
         x += mesure.LargeurAccord(accord);
+        temps += accord.Longueur();
     }
     return abscisses;
 }

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <span>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -15,6 +17,21 @@ constexpr int MargeRenvoi = 10;
 constexpr int MargeDoubleBarre = 5;
 constexpr int MargeSignature = 20;
 constexpr double PlusCourtEspace = 15;
+
+/// Between what two beats draw, in pixels.
+constexpr int Jour = 1;
+/// Ticks of several tracks that stand for one point of time.
+constexpr double MemeInstant = 1e-6;
+
+/// The systems of a line stand one under the other, and what one track draws never meets another's.
+void Decaler(std::span<TEmprise> emprises, int rang)
+{
+    constexpr double HauteurSysteme = 1e6;
+    for (TEmprise& emprise : emprises) {
+        emprise.Haut += rang * HauteurSysteme;
+        emprise.Bas += rang * HauteurSysteme;
+    }
+}
 
 /// The settings file can hold anything. These bounds are wider than the preferences', and keep every coordinate of
 /// the largest score within an int.
@@ -50,8 +67,9 @@ double TMesureAffichee::LargeurAccord(const TRythme& rythme) const
     return Unite * (Exposant == 1 ? rapport : std::pow(rapport, Exposant));
 }
 
-cMiseEnPage::cMiseEnPage(const cPartition& partition, const TParamEcran& parametres, const TVue& vue)
-    : partition(partition), vue(vue)
+cMiseEnPage::cMiseEnPage(const cPartition& partition, const TParamEcran& parametres, const TVue& vue,
+                         cEncombrement* encombrement)
+    : partition(partition), encombrement(encombrement), vue(vue)
 {
     ChangerParametres(parametres);
 }
@@ -59,6 +77,8 @@ cMiseEnPage::cMiseEnPage(const cPartition& partition, const TParamEcran& paramet
 void cMiseEnPage::ChangerParametres(const TParamEcran& nouveaux)
 {
     parametres = Assainir(nouveaux);
+    if (encombrement)
+        encombrement->Preparer(parametres);
     RecalculerPiste();
     CalculerLignes();
     derniereMesure = partition.Curseur().NumMesure;
@@ -137,7 +157,72 @@ void cMiseEnPage::CalculerMesure(int numero)
             largeur += mesure.LargeurAccord(accord);
         mesure.Largeur = std::max(mesure.Largeur, largeur);
     }
+    mesure.Poussees.Vider();
+    if (encombrement)
+        Desserrer(numero);
     CalculerMarges(numero);
+}
+
+void cMiseEnPage::Desserrer(int numero)
+{
+    TMesureAffichee& mesure = mesures[numero];
+    bool ordinaire = true;
+    double plusEtroit = std::numeric_limits<double>::infinity();
+    for (const int piste : pistes)
+        for (const cAccord& accord : partition.MesurePiste(numero, piste).Accords) {
+            ordinaire = ordinaire && encombrement->Ordinaire(accord);
+            plusEtroit = std::min(plusEtroit, mesure.LargeurAccord(accord));
+        }
+    // Most bars hold only frets of one digit, which the least width of a beat leaves room for.
+    if (ordinaire && plusEtroit >= encombrement->LargeurOrdinaire() + Jour)
+        return;
+
+    struct TDebut {
+        double Temps;
+        double X;
+        int Rang;
+        const cAccord* Accord;
+    };
+    std::vector<TDebut> debuts;
+    for (int rang = 0; rang < pistes.Nombre(); ++rang) {
+        double x = 0;
+        double temps = 0;
+        for (const cAccord& accord : partition.MesurePiste(numero, pistes[rang + 1]).Accords) {
+            debuts.push_back({temps, static_cast<double>(Arrondir(x)), rang, &accord});
+            x += mesure.LargeurAccord(accord);
+            temps += accord.Longueur();
+        }
+    }
+    // The tracks' beats meet at the points of time they share; where their rhythms agree, so do their abscissas.
+    std::ranges::stable_sort(debuts, {}, &TDebut::Temps);
+    std::vector<double> positions;
+    std::vector<double> temps;
+    std::vector<TEmprise> emprises;
+    for (const TDebut& debut : debuts) {
+        if (temps.empty() || debut.Temps > temps.back() + MemeInstant) {
+            temps.push_back(debut.Temps);
+            positions.push_back(debut.X);
+        }
+        const std::size_t premiere = emprises.size();
+        const int nbCordes = partition.Pistes[pistes[debut.Rang + 1]].NbCordes;
+        encombrement->Emprises(*debut.Accord, nbCordes, YCorde(1, nbCordes), static_cast<int>(positions.size()) - 1,
+                               emprises);
+        Decaler(std::span(emprises).subspan(premiere), debut.Rang);
+    }
+    positions.push_back(mesure.Largeur);
+    for (int rang = 0; rang < pistes.Nombre(); ++rang) {
+        const std::size_t premiere = emprises.size();
+        const int nbCordes = partition.Pistes[pistes[rang + 1]].NbCordes;
+        encombrement->Fermer(nbCordes, YCorde(1, nbCordes), static_cast<int>(positions.size()) - 1, emprises);
+        Decaler(std::span(emprises).subspan(premiere), rang);
+    }
+
+    const std::vector<double> naturelles = positions;
+    mesure.Largeur += ::Desserrer(positions, emprises, Jour);
+    int decalage = 0;
+    for (std::size_t numAccord = 0; numAccord < temps.size(); ++numAccord)
+        if (const int poussee = Arrondir(positions[numAccord] - naturelles[numAccord]); poussee > decalage)
+            mesure.Poussees.Ajouter({temps[numAccord], decalage = poussee});
 }
 
 void cMiseEnPage::CalculerMarges(int numero)

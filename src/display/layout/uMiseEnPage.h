@@ -1,5 +1,6 @@
 #pragma once
 
+#include "display/layout/uEncombrement.h"
 #include "score/model/uPartition.h"
 #include "settings/uParametres.h"
 
@@ -14,6 +15,15 @@ struct TVue {
     bool operator==(const TVue&) const = default;
 };
 
+/// Beats that would draw over each other are pushed apart: from this point of the bar on, every beat of every track
+/// stands that much further right, so that what sounds together stays together.
+struct TPoussee {
+    double Temps = 0; ///< in ticks from the start of the bar
+    int Decalage = 0; ///< in pixels, before the line is justified
+
+    bool operator==(const TPoussee&) const = default;
+};
+
 /// Where a bar stands, in pixels.
 struct TMesureAffichee {
     // A beat is Unite x (its length / PlusCourt) ^ Exposant wide.
@@ -21,9 +31,10 @@ struct TMesureAffichee {
     double PlusCourt = 1;
     double Exposant = 1;
 
-    double Largeur = 0; ///< natural width of the beats, in the widest track
-    int MargeDebut = 0; ///< room before the first beat: bar line, repeat sign, time signature
-    int Marge = 0;      ///< that, and the room for a closing repeat
+    double Largeur = 0;        ///< natural width of the beats, in the widest track, pushes included
+    TListe<TPoussee> Poussees; ///< in order of time, each with the whole push from there on
+    int MargeDebut = 0;        ///< room before the first beat: bar line, repeat sign, time signature
+    int Marge = 0;             ///< that, and the room for a closing repeat
 
     int Ligne = 1;
     double X = 0;       ///< of the opening bar line, from the left margin
@@ -50,7 +61,10 @@ struct TClicPartition {
 /// whole score; x runs from the left edge of the page, or of the endless line.
 class cMiseEnPage {
 public:
-    cMiseEnPage(const cPartition& partition, const TParamEcran& parametres, const TVue& vue);
+    /// Beats are kept from drawing over each other as `encombrement` measures them, when it is given; it outlives the
+    /// layout.
+    cMiseEnPage(const cPartition& partition, const TParamEcran& parametres, const TVue& vue,
+                cEncombrement* encombrement = nullptr);
 
     /// Follows a change of the score, of the view or both. After an edit or a move, only the bars that the cursor left
     /// and reached are measured again. Gives the span of the bars whose place or spacing changed.
@@ -93,12 +107,14 @@ private:
     void RecalculerPiste();
     void CalculerMesure(int numero);
     void CalculerMarges(int numero);
+    void Desserrer(int numero);
     void CalculerLignes();
     TPlageMesures RemplirLigne(int premiere, double disponible) const;
     double Justifier(TPlageMesures ligne, double disponible) const;
     int LargeurUnitaire(double plusCourt) const;
 
     const cPartition& partition;
+    cEncombrement* encombrement;
     TParamEcran parametres;
     TVue vue;
     TListe<int> pistes;

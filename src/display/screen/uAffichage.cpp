@@ -36,9 +36,9 @@ cAffichage::cAffichage(const cPartition& partition, const cConfig& config, const
     : cVueDefilante({"PaintBox_Partition", "ScrollBar_TablatureH", "ScrollBar_TablatureV",
                      "SpeedButton_GarderLaMesureEnCoursVisiblePA"},
                     parent),
-      partition(partition), config(config), textes(textes),
-      miseEnPage(partition, config.ParamEcran, {.Largeur = viewport()->width()}),
-      polices(std::make_unique<TPolicesEcran>(miseEnPage.Parametres())), dernierCurseur(partition.Curseur())
+      partition(partition), config(config), textes(textes), encombrement(config),
+      miseEnPage(partition, config.ParamEcran, {.Largeur = viewport()->width()}, &encombrement),
+      dernierCurseur(partition.Curseur())
 {
     setObjectName("Affichage");
     setContextMenuPolicy(Qt::PreventContextMenu);
@@ -82,7 +82,6 @@ void cAffichage::Rafraichir(TChangement changement, bool enLecture)
 void cAffichage::AppliquerParametres()
 {
     miseEnPage.ChangerParametres(config.ParamEcran);
-    polices = std::make_unique<TPolicesEcran>(miseEnPage.Parametres());
     ToutRedessiner();
 }
 
@@ -153,7 +152,7 @@ void cAffichage::paintEvent(QPaintEvent* evenement)
     if (!miseEnPage.EstAJour())
         return;
 
-    const TScene scene{partition, miseEnPage, config, textes, *polices};
+    const TScene scene{partition, miseEnPage, config, textes, encombrement.Polices()};
     const int hauteur = miseEnPage.HauteurSysteme();
     const QPoint origine = Origine();
     const auto [premier, dernier] = SystemesDans(evenement->rect());

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "display/layout/uMiseEnPage.h"
+#include "display/screen/uEncombrementEcran.h"
 #include "display/screen/uVueDefilante.h"
 
 class cTextes;
 struct cConfig;
-struct TPolicesEcran;
 
 /// The score view. It only reads the score: it is told what changed, and it reports clicks.
 ///
@@ -70,7 +70,8 @@ private:
     const cPartition& partition;
     const cConfig& config;
     const cTextes& textes;
+    /// Lends the layout what the drawing measures, and the drawing its fonts.
+    cEncombrementEcran encombrement;
     cMiseEnPage miseEnPage;
-    std::unique_ptr<TPolicesEcran> polices;
     TPositionCurseur dernierCurseur;
 };

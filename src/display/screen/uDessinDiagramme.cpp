@@ -57,6 +57,35 @@ const TGabarit& Gabarit(TTailleDiagramme taille)
     return Petit;
 }
 
+const QFont& PoliceTextes()
+{
+    static const QFont police = platform::makeFont("Small Fonts", 7);
+    return police;
+}
+
+/// The nut is one more line above the grid.
+int HautGrille(const TDiagrammeAccord& diagramme)
+{
+    return diagramme.CaseBase == 1 ? -2 : 0;
+}
+
+/// The base line of the base fret's number.
+QPoint CoinCaseBase(const TDiagrammeAccord& diagramme, const TGabarit& gabarit)
+{
+    const QFontMetrics mesures(PoliceTextes());
+    return {-gabarit.EcartCaseBase - mesures.horizontalAdvance(QString::number(diagramme.CaseBase)),
+            mesures.capHeight()};
+}
+
+/// Centred on the middle of the grid, rounded to the left as the grid's own pixels are; its cell just under the last
+/// fret line.
+QPoint CoinNom(const TDiagrammeAccord& diagramme, int cote)
+{
+    const QFontMetrics mesures(PoliceTextes());
+    const int milieu = (cote - 1) / 2;
+    return {milieu - mesures.horizontalAdvance(platform::fromWindows1252(diagramme.Nom)) / 2, cote + mesures.ascent()};
+}
+
 /// Draws with the grid's corner as origin.
 class cDessinDiagramme {
 public:
@@ -92,25 +121,16 @@ public:
     void Textes(bool avecNom) const
     {
         peintre.setPen(crayon.Couleur());
-        peintre.setFont(platform::makeFont("Small Fonts", 7));
-        const QFontMetrics mesures = peintre.fontMetrics();
-        if (diagramme.CaseBase > 1) {
-            const QString numero = QString::number(diagramme.CaseBase);
-            peintre.drawText(-gabarit.EcartCaseBase - mesures.horizontalAdvance(numero), mesures.capHeight(), numero);
-        }
-        if (avecNom) {
-            const QString nom = platform::fromWindows1252(diagramme.Nom);
-            // Centred on the middle of the grid, rounded to the left as the grid's own pixels are; its cell just under
-            // the last fret line.
-            const int milieu = (cote - 1) / 2;
-            peintre.drawText(milieu - mesures.horizontalAdvance(nom) / 2, cote + mesures.ascent(), nom);
-        }
+        peintre.setFont(PoliceTextes());
+        if (diagramme.CaseBase > 1)
+            peintre.drawText(CoinCaseBase(diagramme, gabarit), QString::number(diagramme.CaseBase));
+        if (avecNom)
+            peintre.drawText(CoinNom(diagramme, cote), platform::fromWindows1252(diagramme.Nom));
     }
 
 private:
     int XCorde(int corde) const { return (NbCordesDiagramme - corde) * gabarit.Pas; }
-    /// The nut is one more line above the grid.
-    int Haut() const { return diagramme.CaseBase == 1 ? -2 : 0; }
+    int Haut() const { return HautGrille(diagramme); }
     int YDoigt(int frette) const { return (frette - diagramme.CaseBase) * gabarit.Pas + 2; }
     /// A stored chord may hold a fret that its five frets do not show; its mark would land on the staff or a
     /// neighbouring diagram.
@@ -173,4 +193,26 @@ void DessinerDiagramme(QPainter& peintre, const TDiagrammeAccord& diagramme, TTa
     dessin.Doigts();
     dessin.Textes(avecNom);
     peintre.restore();
+}
+
+QRect EtendueGrille(const TDiagrammeAccord& diagramme, TTailleDiagramme taille)
+{
+    const TGabarit& gabarit = Gabarit(taille);
+    const int cote = CoteDiagramme(taille);
+    const int haut = HautGrille(diagramme) - 1 - gabarit.CoteMarque;
+    QRect etendue(0, haut, cote, cote - haut);
+    if (diagramme.CaseBase > 1) {
+        const QFontMetrics mesures(PoliceTextes());
+        etendue |= QRect(CoinCaseBase(diagramme, gabarit) - QPoint(0, mesures.ascent()),
+                         QSize(mesures.horizontalAdvance(QString::number(diagramme.CaseBase)), mesures.height()));
+    }
+    return etendue;
+}
+
+QRect EtendueNom(const TDiagrammeAccord& diagramme, TTailleDiagramme taille)
+{
+    const QFontMetrics mesures(PoliceTextes());
+    const QString nom = platform::fromWindows1252(diagramme.Nom);
+    return {CoinNom(diagramme, CoteDiagramme(taille)) - QPoint(0, mesures.ascent()),
+            QSize(mesures.horizontalAdvance(nom), mesures.height())};
 }

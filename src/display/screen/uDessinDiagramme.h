@@ -6,6 +6,7 @@
 #include "settings/uParametres.h"
 
 class QPainter;
+class QRect;
 
 /// `coin` is the top left corner of the grid. The marks of open and silent strings stand above it, the base fret to
 /// its left and the name under it; for `avecNom`, callers honour the setting `AffChordsName`.
@@ -18,3 +19,7 @@ int CoteDiagramme(TTailleDiagramme taille);
 int EcartDiagrammePortee(const TParamEcran& parametres);
 /// How far the nut and the marks of open and silent strings reach above the grid.
 int HauteurSurDiagramme(TTailleDiagramme taille);
+
+/// Where a diagram drawn at (0, 0) lies: its grid with the marks above and the base fret, and its name.
+QRect EtendueGrille(const TDiagrammeAccord& diagramme, TTailleDiagramme taille);
+QRect EtendueNom(const TDiagrammeAccord& diagramme, TTailleDiagramme taille);

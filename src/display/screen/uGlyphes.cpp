@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -119,19 +120,43 @@ int Quarts(int valeur)
     return valeur > 0 && valeur % Quart == 0 ? valeur % UnTon / Quart : 0;
 }
 
-void DessinerValeurBend(const cCrayon& crayon, const TPolicesEcran& polices, int valeur, QPoint coin)
+/// The texts of an amount, each with its font and its top left corner.
+struct TTexteBend {
+    const cPolice* Police;
+    QPoint Coin;
+    QString Texte;
+};
+
+std::vector<TTexteBend> TextesBend(const TPolicesEcran& polices, int valeur, QPoint coin)
 {
     const auto [x, y] = std::pair(coin.x(), coin.y());
     const int tons = valeur / UnTon;
     const int quarts = Quarts(valeur);
-    if (tons == 1 && quarts == 0) {
-        crayon.Texte(polices.Petite, x, y - 9, "Full");
-        return;
-    }
+    if (tons == 1 && quarts == 0)
+        return {{&polices.Petite, {x, y - 9}, "Full"}};
+    std::vector<TTexteBend> textes;
     if (tons != 0)
-        crayon.Texte(polices.Tons, quarts != 0 ? x : x + 3, y - 10, QString::number(tons));
+        textes.push_back({&polices.Tons, {quarts != 0 ? x : x + 3, y - 10}, QString::number(tons)});
     if (quarts != 0)
-        crayon.Texte(polices.Fractions, tons != 0 ? x + 5 : x + 3, y - 12, QChar(u"¼½¾"[quarts - 1]));
+        textes.push_back({&polices.Fractions, {tons != 0 ? x + 5 : x + 3, y - 12}, QChar(u"¼½¾"[quarts - 1])});
+    return textes;
+}
+
+QPoint CoinValeurBend(const cEffet_Bend& bend, QPoint coin)
+{
+    return bend.Type == TTypeBend::Bend ? coin : coin - QPoint(1, 0);
+}
+
+QSize TailleMotif(TMotif motif)
+{
+    int largeur = 0;
+    int hauteur = 0;
+    for (std::size_t debut = 0; debut < motif.size(); ++hauteur) {
+        const std::size_t fin = std::min(motif.find('\n', debut), motif.size());
+        largeur = std::max(largeur, static_cast<int>(fin - debut));
+        debut = fin + 1;
+    }
+    return {largeur, hauteur};
 }
 
 } // namespace
@@ -141,7 +166,18 @@ void DessinerBend(const cCrayon& crayon, const TPolicesEcran& polices, const cEf
     if (bend.Type == TTypeBend::Aucun)
         return;
     crayon.Motif(coin, Fleche(bend.Type));
-    DessinerValeurBend(crayon, polices, bend.Valeur, bend.Type == TTypeBend::Bend ? coin : coin - QPoint(1, 0));
+    for (const TTexteBend& texte : TextesBend(polices, bend.Valeur, CoinValeurBend(bend, coin)))
+        crayon.Texte(*texte.Police, texte.Coin.x(), texte.Coin.y(), texte.Texte);
+}
+
+QRect EtendueBend(const TPolicesEcran& polices, const cEffet_Bend& bend, QPoint coin)
+{
+    if (bend.Type == TTypeBend::Aucun)
+        return {};
+    QRect etendue(coin, TailleMotif(Fleche(bend.Type)));
+    for (const TTexteBend& texte : TextesBend(polices, bend.Valeur, CoinValeurBend(bend, coin)))
+        etendue |= QRect(texte.Coin, QSize(texte.Police->Largeur(texte.Texte), texte.Police->Hauteur()));
+    return etendue;
 }
 
 void DessinerArcDessus(const cCrayon& crayon, int x1, int x2, int y)

@@ -7,6 +7,9 @@
 /// The arrow of a bend and its amount; `coin` is the top left corner of the arrow.
 void DessinerBend(const cCrayon& crayon, const TPolicesEcran& polices, const cEffet_Bend& bend, QPoint coin);
 
+/// Where `DessinerBend` draws: the arrow and the amount.
+QRect EtendueBend(const TPolicesEcran& polices, const cEffet_Bend& bend, QPoint coin);
+
 /// The arc of a hammer-on or pull-off, over the string at `y`; both ends are included.
 void DessinerArcDessus(const cCrayon& crayon, int x1, int x2, int y);
 /// The arc of a tie, under the string.

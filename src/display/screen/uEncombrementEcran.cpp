@@ -1,0 +1,166 @@
+#include "display/screen/uEncombrementEcran.h"
+
+#include "display/layout/uTons.h"
+#include "display/screen/uDessinDiagramme.h"
+#include "display/screen/uGlyphes.h"
+#include "platform/Text.h"
+#include "score/model/uArrondi.h"
+#include "settings/uConfig.h"
+
+#include <limits>
+
+namespace {
+
+/// What the last beats of a bar may draw above the staff, past its end: the next bar's margin leaves that much room
+/// before what its first beat draws on the left of it.
+constexpr int DebordDessus = 9;
+constexpr double Infini = std::numeric_limits<double>::infinity();
+
+bool EstMaigre(const cNote& note)
+{
+    return note.Fantome || note.Type == TTypeNote::Liee;
+}
+
+} // namespace
+
+void cEncombrementEcran::Preparer(const TParamEcran& parametres)
+{
+    param = parametres;
+    polices = std::make_unique<TPolicesEcran>(param);
+    largeursFrettes = {};
+    largeurOrdinaire = 0;
+    for (const QString texte : {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "x", "L"})
+        largeurOrdinaire =
+            std::max({largeurOrdinaire, polices->Notes.Largeur(texte), polices->NotesMaigres.Largeur(texte)});
+    // A fret number keeps a pixel of its string clear on either side.
+    largeurOrdinaire += 2;
+}
+
+bool cEncombrementEcran::Ordinaire(const cAccord& accord) const
+{
+    if (accord.Texte || accord.Diagramme || accord.Effets || accord.TableMix)
+        return false;
+    for (const cNote& note : accord.Notes)
+        if (note.Effets || note.Fantome || (note.Type == TTypeNote::Normale && note.Frette > 9))
+            return false;
+    return true;
+}
+
+int cEncombrementEcran::LargeurNote(const cNote& note) const
+{
+    if (note.Type == TTypeNote::Liee)
+        return polices->NotesMaigres.Largeur("L");
+    if (note.Type == TTypeNote::Morte)
+        return (EstMaigre(note) ? polices->NotesMaigres : polices->Notes).Largeur(note.Fantome ? "(x)" : "x");
+    int& largeur = largeursFrettes[(EstMaigre(note) ? 1 : 0) + (note.Fantome ? 2 : 0)][note.Frette];
+    if (largeur == 0)
+        largeur = (EstMaigre(note) ? polices->NotesMaigres : polices->Notes)
+                      .Largeur(QString::fromStdString(TexteFrette(note)));
+    return largeur;
+}
+
+void cEncombrementEcran::Emprises(const cAccord& accord, int nbCordes, int yHaut, int position,
+                                  std::vector<TEmprise>& emprises) const
+{
+    for (int corde = 1; corde <= std::min(nbCordes, accord.Notes.Nombre()); ++corde)
+        Note(accord.Notes[corde], yHaut + (corde - 1) * param.EspLignes, position, emprises);
+    AuDessus(accord, yHaut, position, emprises);
+
+    const auto& effets = accord.Effets;
+    if (effets && param.AffEff && (effets->BrushUp > 0 || effets->BrushDown > 0)) {
+        // The arrow stands right of the beat, over the strings.
+        const int yBas = yHaut + (nbCordes - 1) * param.EspLignes;
+        emprises.push_back({position, -8, 13, static_cast<double>(yHaut + 1), static_cast<double>(yBas)});
+    }
+}
+
+/// The number on its string, with what it carries: the bend to its right, the grace note to its left.
+void cEncombrementEcran::Note(const cNote& note, int y, int position, std::vector<TEmprise>& emprises) const
+{
+    const bool ecrite = note.Type != TTypeNote::Aucune;
+    if (!ecrite && !note.Effets)
+        return;
+    const int largeur = ecrite ? LargeurNote(note) : polices->Notes.Largeur("  ");
+    const int demi = (largeur + 1) / 2;
+    const double haut = y - param.EspLignes / 2;
+    if (ecrite) {
+        int droite = largeur - demi + 1;
+        if (config.ShowLetRingNotes && note.Effets.OuVide().LetRing)
+            droite += polices->Notes.Largeur("..");
+        emprises.push_back(
+            {position, static_cast<double>(demi + 1), static_cast<double>(droite), haut, haut + param.EspLignes});
+    }
+    if (!note.Effets)
+        return;
+
+    const cEffets_Note& effets = *note.Effets;
+    if (effets.Bend && param.AffEff)
+        if (const QRect bend = EtendueBend(*polices, *effets.Bend, {demi + 1, y - 11}); !bend.isEmpty())
+            emprises.push_back({position, static_cast<double>(-bend.left()), static_cast<double>(bend.right() + 1),
+                                static_cast<double>(bend.top()), static_cast<double>(bend.bottom() + 1)});
+    if (const auto& appogiature = effets.Appogiature) {
+        QString texte = appogiature->EstMorte() ? "x" : QString::number(appogiature->Frette);
+        if (appogiature->Dynamique <= TDynamique::mp)
+            texte = "(" + texte + ")";
+        const int largeurGrace = polices->Petite.Largeur(texte);
+        const int gauche = -demi - 4 - largeurGrace - (appogiature->Duree - 1) - 1;
+        emprises.push_back({position, static_cast<double>(-gauche), static_cast<double>(gauche + largeurGrace + 2),
+                            static_cast<double>(y - 5), static_cast<double>(y - 5 + polices->Petite.Hauteur())});
+    }
+}
+
+/// The beat's text, its chord and the letters and signs of its effects.
+void cEncombrementEcran::AuDessus(const cAccord& accord, int yHaut, int position, std::vector<TEmprise>& emprises) const
+{
+    const auto texte = [&](const cPolice& police, int gauche, int haut, const QString& contenu) {
+        emprises.push_back({position, static_cast<double>(-gauche),
+                            static_cast<double>(gauche + police.Largeur(contenu)), static_cast<double>(haut),
+                            static_cast<double>(haut + police.Hauteur())});
+    };
+    const auto boite = [&](QRect zone) {
+        emprises.push_back({position, static_cast<double>(-zone.left()), static_cast<double>(zone.right() + 1),
+                            static_cast<double>(zone.top()), static_cast<double>(zone.bottom() + 1)});
+    };
+
+    if (accord.Texte && param.AffTxt)
+        texte(polices->Textes, -3, yHaut - param.EspTexte - 6, platform::fromWindows1252(accord.Texte->Texte));
+    if (const auto& diagramme = accord.Diagramme) {
+        const TDiagrammeAccord& dessin = diagramme->Accord;
+        if (param.AffDiag && (!dessin.EstPerso() || dessin.ADesFrettes())) {
+            const QPoint coin(-13, yHaut - EcartDiagrammePortee(param));
+            boite(EtendueGrille(dessin, param.TypeDiag).translated(coin));
+            if (param.AffChordsName && !dessin.Nom.empty())
+                boite(EtendueNom(dessin, param.TypeDiag).translated(coin));
+        } else if (param.AffChordsName && !dessin.Nom.empty()) {
+            texte(polices->Accords, -3, yHaut - param.EspNomAc - 7, platform::fromWindows1252(dessin.Nom));
+        }
+    }
+    if (accord.TableMix)
+        boite({-2, yHaut - 20, 4, 4});
+    if (!accord.Effets || !param.AffEff)
+        return;
+    const cEffets_Accord& effets = *accord.Effets;
+    const QString lettres = effets.FadeIn                   ? "<"
+                            : effets.HarmoniqueArtificielle ? "A.H."
+                            : effets.HarmoniqueNaturelle    ? "H"
+                                                            : "";
+    if (!lettres.isEmpty())
+        texte(polices->Petite, -1 - Arrondir(polices->Petite.Largeur(lettres) / 2.0), yHaut - 15, lettres);
+    if (effets.TapSlapPop != TTapSlapPop::Aucun)
+        texte(polices->Petite, -3, yHaut - 14, QString(QChar(u"TSP"[static_cast<int>(effets.TapSlapPop) - 1])));
+    if (effets.CoupVB > 0) {
+        const QString profondeur = TexteTons(effets.CoupVB);
+        const int haut = yHaut - 15 - polices->Minuscule.Hauteur() / 2;
+        boite(QRect(-11, haut, 23, yHaut - 8 - haut));
+        texte(polices->Minuscule, -Arrondir(polices->Minuscule.Largeur(profondeur) / 2.0), haut, profondeur);
+    }
+}
+
+void cEncombrementEcran::Fermer(int nbCordes, int yHaut, int position, std::vector<TEmprise>& emprises) const
+{
+    const double portee = yHaut - param.EspLignes / 2;
+    // The closing line, over the strings and what hangs under them.
+    emprises.push_back({position, 0, 2, portee, Infini});
+    emprises.push_back({position, -DebordDessus, 0, -Infini, portee});
+    (void)nbCordes;
+}

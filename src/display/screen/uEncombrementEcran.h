@@ -1,0 +1,39 @@
+#pragma once
+
+// What the screen draws around a beat, measured as the drawing measures it.
+
+#include "display/layout/uEncombrement.h"
+#include "display/screen/uDessinPartition.h"
+
+#include <array>
+#include <memory>
+
+struct cConfig;
+
+/// Holds the fonts of the screen, which the drawing borrows.
+class cEncombrementEcran : public cEncombrement {
+public:
+    explicit cEncombrementEcran(const cConfig& config) : config(config) {}
+
+    const TPolicesEcran& Polices() const { return *polices; }
+
+    void Preparer(const TParamEcran& parametres) override;
+    bool Ordinaire(const cAccord& accord) const override;
+    int LargeurOrdinaire() const override { return largeurOrdinaire; }
+    void Emprises(const cAccord& accord, int nbCordes, int yHaut, int position,
+                  std::vector<TEmprise>& emprises) const override;
+    void Fermer(int nbCordes, int yHaut, int position, std::vector<TEmprise>& emprises) const override;
+
+private:
+    /// The text of a fret, without the let-ring mark, in its font.
+    int LargeurNote(const cNote& note) const;
+    void Note(const cNote& note, int y, int position, std::vector<TEmprise>& emprises) const;
+    void AuDessus(const cAccord& accord, int yHaut, int position, std::vector<TEmprise>& emprises) const;
+
+    const cConfig& config;
+    TParamEcran param;
+    std::unique_ptr<TPolicesEcran> polices;
+    int largeurOrdinaire = 0;
+    /// The widths of the frets, bold and thin, plain and in brackets; 0 for one not measured yet.
+    mutable std::array<std::array<int, 256>, 4> largeursFrettes{};
+};
