@@ -5,6 +5,7 @@
 #include "platform/Text.h"
 
 #include <QPainter>
+#include <algorithm>
 
 namespace {
 
@@ -200,7 +201,11 @@ QRect EtendueGrille(const TDiagrammeAccord& diagramme, TTailleDiagramme taille)
     const TGabarit& gabarit = Gabarit(taille);
     const int cote = CoteDiagramme(taille);
     const int haut = HautGrille(diagramme) - 1 - gabarit.CoteMarque;
-    QRect etendue(0, haut, cote, cote - haut);
+    // The marks and the fingers are centred on the outer strings, and stand out of the grid by half their width.
+    const int gauche = std::max(gabarit.CoteMarque / 2, gabarit.LargeurDoigt / 2);
+    const int droite =
+        std::max(gabarit.CoteMarque - 1 - gabarit.CoteMarque / 2, gabarit.LargeurDoigt - 1 - gabarit.LargeurDoigt / 2);
+    QRect etendue(-gauche, haut, cote + gauche + droite, cote - haut);
     if (diagramme.CaseBase > 1) {
         const QFontMetrics mesures(PoliceTextes());
         etendue |= QRect(CoinCaseBase(diagramme, gabarit) - QPoint(0, mesures.ascent()),

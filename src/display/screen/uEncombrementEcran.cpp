@@ -27,6 +27,8 @@ void cEncombrementEcran::Preparer(const TParamEcran& parametres)
 {
     param = parametres;
     polices = std::make_unique<TPolicesEcran>(param);
+    mesuresTextes.emplace(param.FontTxt.Fonte());
+    mesuresAccords.emplace(param.FontAcc.Fonte());
     largeursFrettes = {};
     largeurOrdinaire = 0;
     for (const QString texte : {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "x", "L"})
@@ -112,6 +114,12 @@ void cEncombrementEcran::Note(const cNote& note, int y, int position, std::vecto
 /// The beat's text, its chord and the letters and signs of its effects.
 void cEncombrementEcran::AuDessus(const cAccord& accord, int yHaut, int position, std::vector<TEmprise>& emprises) const
 {
+    const auto ecrit = [&](const cPolice& police, const QFontMetrics& mesures, int gauche, int haut,
+                           const QString& contenu) {
+        const auto [debut, fin] = Encre(mesures, contenu);
+        emprises.push_back({position, static_cast<double>(-gauche - debut), static_cast<double>(gauche + fin),
+                            static_cast<double>(haut), static_cast<double>(haut + police.Hauteur())});
+    };
     const auto texte = [&](const cPolice& police, int gauche, int haut, const QString& contenu) {
         emprises.push_back({position, static_cast<double>(-gauche),
                             static_cast<double>(gauche + police.Largeur(contenu)), static_cast<double>(haut),
@@ -123,7 +131,8 @@ void cEncombrementEcran::AuDessus(const cAccord& accord, int yHaut, int position
     };
 
     if (accord.Texte && param.AffTxt)
-        texte(polices->Textes, -3, yHaut - param.EspTexte - 6, platform::fromWindows1252(accord.Texte->Texte));
+        ecrit(polices->Textes, *mesuresTextes, -3, yHaut - param.EspTexte - 6,
+              platform::fromWindows1252(accord.Texte->Texte));
     if (const auto& diagramme = accord.Diagramme) {
         const TDiagrammeAccord& dessin = diagramme->Accord;
         if (param.AffDiag && (!dessin.EstPerso() || dessin.ADesFrettes())) {
@@ -132,7 +141,8 @@ void cEncombrementEcran::AuDessus(const cAccord& accord, int yHaut, int position
             if (param.AffChordsName && !dessin.Nom.empty())
                 boite(EtendueNom(dessin, param.TypeDiag).translated(coin));
         } else if (param.AffChordsName && !dessin.Nom.empty()) {
-            texte(polices->Accords, -3, yHaut - param.EspNomAc - 7, platform::fromWindows1252(dessin.Nom));
+            ecrit(polices->Accords, *mesuresAccords, -3, yHaut - param.EspNomAc - 7,
+                  platform::fromWindows1252(dessin.Nom));
         }
     }
     if (accord.TableMix)
@@ -154,6 +164,12 @@ void cEncombrementEcran::AuDessus(const cAccord& accord, int yHaut, int position
         boite(QRect(-11, haut, 23, yHaut - 8 - haut));
         texte(polices->Minuscule, -Arrondir(polices->Minuscule.Largeur(profondeur) / 2.0), haut, profondeur);
     }
+}
+
+std::pair<int, int> cEncombrementEcran::Encre(const QFontMetrics& mesures, const QString& texte) const
+{
+    const QRect encre = mesures.boundingRect(texte);
+    return {std::min(0, encre.left()), std::max(mesures.horizontalAdvance(texte), encre.right() + 1)};
 }
 
 void cEncombrementEcran::Fermer(int nbCordes, int yHaut, int position, std::vector<TEmprise>& emprises) const

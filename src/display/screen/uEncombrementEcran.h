@@ -5,8 +5,10 @@
 #include "display/layout/uEncombrement.h"
 #include "display/screen/uDessinPartition.h"
 
+#include <QFontMetrics>
 #include <array>
 #include <memory>
+#include <optional>
 
 struct cConfig;
 
@@ -30,8 +32,13 @@ private:
     void Note(const cNote& note, int y, int position, std::vector<TEmprise>& emprises) const;
     void AuDessus(const cAccord& accord, int yHaut, int position, std::vector<TEmprise>& emprises) const;
 
+    /// Slanted letters reach past their advance.
+    std::pair<int, int> Encre(const QFontMetrics& mesures, const QString& texte) const;
+
     const cConfig& config;
     TParamEcran param;
+    std::optional<QFontMetrics> mesuresTextes;
+    std::optional<QFontMetrics> mesuresAccords;
     std::unique_ptr<TPolicesEcran> polices;
     int largeurOrdinaire = 0;
     /// The widths of the frets, bold and thin, plain and in brackets; 0 for one not measured yet.

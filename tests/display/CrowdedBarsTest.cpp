@@ -1,0 +1,265 @@
+// Dense bars on screen: what each beat draws keeps clear of what the others draw.
+
+#include "display/screen/uDessinMesure.h"
+#include "display/screen/uEncombrementEcran.h"
+
+#include "settings/uConfig.h"
+#include "settings/uTextes.h"
+#include "support/Scores.h"
+
+#include <QImage>
+#include <functional>
+#include <gtest/gtest.h>
+#include <set>
+
+namespace {
+
+using Decorate = std::function<void(cMesurePiste&)>;
+
+TDiagrammeAccord chord(const char* name, TFrettesDiagramme frets)
+{
+    TDiagrammeAccord diagram;
+    diagram.Fondamentale = 0;
+    diagram.Nom = name;
+    diagram.Frettes = frets;
+    diagram.CalculerBarres();
+    return diagram;
+}
+
+/// The rhythm guitarist's bar: Am, C, G and D, a quarter each.
+void amCGD(cMesurePiste& bar)
+{
+    const TDiagrammeAccord chords[] = {
+        chord("Am", {{0, 1, 2, 2, 0, CordeMuette}}),
+        chord("C", {{0, 1, 0, 2, 3, CordeMuette}}),
+        chord("G", {{3, 0, 0, 0, 2, 3}}),
+        chord("D", {{2, 3, 2, 0, CordeMuette, CordeMuette}}),
+    };
+    for (int beat = 1; beat <= 4; ++beat)
+        bar.Accords[beat].Diagramme.Assurer().Accord = chords[beat - 1];
+}
+
+void text(cMesurePiste& bar, int beat, const char* words)
+{
+    bar.Accords[beat].Texte.Assurer().Texte = words;
+}
+
+void bend(cMesurePiste& bar, int beat, int string, int amount)
+{
+    bar.Accords[beat].Notes[string].Effets.Assurer().Bend = cEffet_Bend::Simple(amount);
+}
+
+void grace(cMesurePiste& bar, int beat, int string, int fret)
+{
+    bar.Accords[beat].Notes[string].Effets.Assurer().Appogiature =
+        cEffet_Appogiature{.Frette = static_cast<std::uint8_t>(fret), .Dynamique = TDynamique::p, .Duree = 3};
+}
+
+struct DenseBar {
+    const char* name;
+    const char* notation;
+    Decorate decorate;
+};
+
+const DenseBar denseBars[] = {
+    {"Am C G D with a text and a bend", "0/1+1/2+2/3 0/1+1/2+0/3 3/1+0/2+0/3 2/1+3/2+2/3",
+     [](cMesurePiste& bar) {
+         amCGD(bar);
+         text(bar, 2, "Verse");
+         bend(bar, 1, 1, 100);
+         bend(bar, 3, 1, 150);
+     }},
+    {"Chord names alone", "0/1 1/2 3/1 2/1",
+     [](cMesurePiste& bar) {
+         amCGD(bar);
+         // A chord of the user's own without a fingering shows its name alone.
+         for (cAccord& beat : bar.Accords) {
+             beat.Diagramme->Accord.Frettes = TDiagrammeAccord{}.Frettes;
+             beat.Diagramme->Accord.Fondamentale = AccordPerso;
+         }
+         bar.Accords[1].Diagramme->Accord.Nom = "Am7add9";
+     }},
+    {"Sixteenths of two-digit frets",
+     "12/1+14/2:16 15/1+17/2:16 12/1+14/2:16 15/1+17/2:16 12/3:16 14/3:16 12/3:16 "
+     "14/3:16 17/1:16 15/1:16 14/1:16 12/1:16 10/2:16 12/2:16 13/2:16 12/2:16",
+     [](cMesurePiste& bar) { bend(bar, 9, 1, 50); }},
+    {"Grace notes after a strum", "0/1+1/2+0/3+2/4:8 3/1:8 0/1+1/2+0/3+2/4:8 3/1:8 3/1:8 5/1:8 3/1:8 5/1:8",
+     [](cMesurePiste& bar) {
+         for (const int beat : {1, 3})
+             bar.Accords[beat].Effets.Assurer().BrushDown = 60;
+         for (const int beat : {2, 4, 6})
+             grace(bar, beat, 1, 12);
+     }},
+    {"Texts on every eighth", "3/1:8 5/1:8 7/1:8 8/1:8 7/1:8 5/1:8 3/1:8 2/1:8",
+     [](cMesurePiste& bar) {
+         for (int beat = 1; beat <= 8; ++beat)
+             text(bar, beat, beat % 2 ? "slow" : "then faster");
+         bar.Accords[5].Effets.Assurer().CoupVB = 50;
+         bar.Accords[6].Effets.Assurer().HarmoniqueArtificielle = true;
+     }},
+};
+
+struct Views {
+    const char* name;
+    TVue view;
+};
+
+const Views views[] = {
+    {"page", {.Largeur = 1200}},
+    {"linear", {.ModePage = false, .Largeur = 1200}},
+    {"multitrack", {.Multipiste = true, .Largeur = 1200}},
+};
+
+/// A score whose second bar is the dense one, with a plain track under it for the multitrack view.
+cPartition scoreWith(const DenseBar& dense)
+{
+    cPartition score = scoreOf(std::string("0/1 0/1 0/1 0/1 | ") + dense.notation + " | 0/1:1");
+    dense.decorate(score.MesurePiste(2, 1));
+    addTrack(score, "0/6:1 | 0/6:2 0/6 0/6 | 0/6:1");
+    return score;
+}
+
+/// The bar drawn on its own, with only the beats kept that `keep` allows; the others are silent and invisible, at
+/// the places that the whole bar's layout gave them.
+struct Drawing {
+    cConfig config;
+    cTextes texts;
+    cEncombrementEcran measure{config};
+
+    Drawing()
+    {
+        // Stems and beams join beats, and belong to none of them.
+        config.ParamEcran.AffRyt = false;
+        config.ParamEcran.AffNum = false;
+    }
+
+    QImage draw(const cPartition& score, const cMiseEnPage& layout, int bar, const std::function<bool(int)>& keep)
+    {
+        cPartition stripped = score;
+        TListe<cAccord>& beats = stripped.MesurePiste(bar, 1).Accords;
+        for (int beat = 1; beat <= beats.Nombre(); ++beat)
+            if (!keep(beat))
+                beats[beat] = cAccord(beats[beat].Notes.Nombre(), beats[beat].Rythme());
+
+        constexpr int Above = 120;
+        QImage image(layout.XFin(bar) + 120, layout.HauteurSysteme() + Above, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.translate(0, Above);
+        const TScene scene{stripped, layout, config, texts, measure.Polices()};
+        cDessinMesure(painter, scene, bar, 1, 0).DessinerMesure();
+        return image;
+    }
+};
+
+/// The pixels that a beat draws and the bar alone does not; the white that clears a string behind a number is no ink.
+std::vector<bool> inkOf(const QImage& beat, const QImage& bare, QRgb background)
+{
+    std::vector<bool> ink(static_cast<std::size_t>(beat.width() * beat.height()));
+    for (int y = 0; y < beat.height(); ++y)
+        for (int x = 0; x < beat.width(); ++x) {
+            const QRgb pixel = beat.pixel(x, y);
+            ink[static_cast<std::size_t>(y * beat.width() + x)] =
+                qAlpha(pixel) > 0 && pixel != bare.pixel(x, y) && (pixel | 0xFF000000) != (background | 0xFF000000);
+        }
+    return ink;
+}
+
+using Xs = std::vector<int>;
+
+Xs xsOf(const cMiseEnPage& layout, int bar, int track = 1)
+{
+    const TListe<int> xs = layout.XAccords(bar, track);
+    return {xs.begin(), xs.end()};
+}
+
+} // namespace
+
+TEST(CrowdedBars, NothingThatTwoBeatsDrawMeetsInAnyView)
+{
+    for (const DenseBar& dense : denseBars) {
+        for (const auto& [viewName, view] : views) {
+            SCOPED_TRACE(std::string(dense.name) + ", " + viewName + " view");
+            const cPartition score = scoreWith(dense);
+            Drawing drawing;
+            const cMiseEnPage layout(score, drawing.config.ParamEcran, view, &drawing.measure);
+            const int nbBeats = score.MesurePiste(2, 1).NbAccords();
+            const QRgb background = VersQColor(layout.Parametres().ColBackG).rgb();
+            const QImage bare = drawing.draw(score, layout, 2, [](int) { return false; });
+
+            // Which beat inked each pixel first.
+            std::vector<int> owner(static_cast<std::size_t>(bare.width() * bare.height()), 0);
+            std::set<std::pair<int, int>> meetings;
+            for (int beat = 1; beat <= nbBeats; ++beat) {
+                const auto ink =
+                    inkOf(drawing.draw(score, layout, 2, [beat](int kept) { return kept == beat; }), bare, background);
+                for (std::size_t pixel = 0; pixel < ink.size(); ++pixel)
+                    if (ink[pixel] && owner[pixel] != 0)
+                        meetings.insert({owner[pixel], beat});
+                    else if (ink[pixel])
+                        owner[pixel] = beat;
+            }
+            EXPECT_EQ(meetings, (std::set<std::pair<int, int>>{}));
+
+            // What sounds together stays together: the plain track's beats start with the first, third and fourth
+            // quarters of the dense one.
+            if (view.Multipiste && nbBeats == 4) {
+                const Xs dense = xsOf(layout, 2);
+                EXPECT_EQ(xsOf(layout, 2, 2), (Xs{dense[0], dense[2], dense[3]}));
+            }
+        }
+    }
+}
+
+TEST(CrowdedBars, ABarWhereNothingMeetsKeepsItsWidths)
+{
+    const DenseBar roomyBars[] = {
+        {"Am and C on half notes, with a text", "0/1+1/2+2/3:2 0/1+1/2+0/3:2",
+         [](cMesurePiste& bar) {
+             bar.Accords[1].Diagramme.Assurer().Accord = chord("Am", {{0, 1, 2, 2, 0, CordeMuette}});
+             bar.Accords[2].Diagramme.Assurer().Accord = chord("C", {{0, 1, 0, 2, 3, CordeMuette}});
+             text(bar, 2, "Intro");
+         }},
+        {"Eighths of one digit and sixteenths of two", "3/1:8 5/2:8 7/3:8 0/4:8 12/1:16 13/1:16 15/1:16 12/1:16 5/1 ",
+         [](cMesurePiste&) {}},
+        {"A bend and a grace note on quarters", "5/3 7/3 5/2 7/2",
+         [](cMesurePiste& bar) {
+             bend(bar, 1, 3, 100);
+             grace(bar, 4, 6, 3);
+             bar.Accords[4].Notes[6].Effets->Appogiature->Dynamique = TDynamique::f;
+         }},
+    };
+    for (const DenseBar& roomy : roomyBars)
+        for (const auto& [viewName, view] : views) {
+            SCOPED_TRACE(std::string(roomy.name) + ", " + viewName + " view");
+            const cPartition score = scoreWith(roomy);
+            Drawing drawing;
+            const cMiseEnPage measured(score, drawing.config.ParamEcran, view, &drawing.measure);
+            const cMiseEnPage plain(score, drawing.config.ParamEcran, view);
+            EXPECT_EQ(measured.Mesures()[2].Largeur, plain.Mesures()[2].Largeur);
+            EXPECT_EQ(xsOf(measured, 2), xsOf(plain, 2));
+            EXPECT_EQ(xsOf(measured, 3), xsOf(plain, 3));
+        }
+}
+
+TEST(CrowdedBars, AClickFindsAPushedBeatAndTheBarClosesUpWhenItsChordsGo)
+{
+    cPartition score = scoreWith(denseBars[0]);
+    score.RestaurerCurseur({1, 2, 1, 1});
+    Drawing drawing;
+    cMiseEnPage layout(score, drawing.config.ParamEcran, views[0].view, &drawing.measure);
+    const cMiseEnPage plain(score, drawing.config.ParamEcran, views[0].view);
+    const Xs pushed = xsOf(layout, 2);
+    ASSERT_GT(pushed[3], xsOf(plain, 2)[3] + 20);
+
+    const int string3 = layout.Systeme(2, 1) * layout.HauteurSysteme() + layout.YCorde(3, 6);
+    for (int beat = 1; beat <= 4; ++beat)
+        EXPECT_EQ(layout.Localiser({pushed[beat - 1] + 1, string3}).Position, (TPositionCurseur{1, 2, beat, 3}));
+
+    for (cAccord& beat : score.MesurePiste(2, 1).Accords)
+        beat.Diagramme.Retirer();
+    score.MesurePiste(2, 1).Accords[2].Texte.Retirer();
+    // The bar after it moves up.
+    EXPECT_EQ(layout.Recalculer(TChangement::Cellule, views[0].view), (TPlageMesures{2, 3}));
+    EXPECT_EQ(xsOf(layout, 2), xsOf(plain, 2));
+}
