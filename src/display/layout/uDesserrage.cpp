@@ -1,6 +1,7 @@
 #include "display/layout/uDesserrage.h"
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 namespace {
@@ -20,10 +21,12 @@ struct TFin {
 
 double Desserrer(std::span<double> positions, std::span<const TEmprise> emprises, double jour)
 {
-    std::vector<TFin> fins;
+    // Only the ends that nothing later hides are kept, a handful in each plane.
+    std::map<int, std::vector<TFin>> plans;
     double poussee = 0;
     auto boite = emprises.begin();
     const auto poser = [&](double x) {
+        std::vector<TFin>& fins = plans[boite->Plan];
         const TFin fin{x + boite->Droite + jour, boite->Haut, boite->Bas};
         std::erase_if(fins, [&](const TFin& autre) { return autre.CacheePar(fin); });
         if (std::ranges::none_of(fins, [&](const TFin& autre) { return fin.CacheePar(autre); }))
@@ -36,7 +39,7 @@ double Desserrer(std::span<double> positions, std::span<const TEmprise> emprises
         double& x = positions[static_cast<std::size_t>(position)];
         const auto debut = boite;
         for (; boite != emprises.end() && boite->Position == position; ++boite)
-            for (const TFin& fin : fins)
+            for (const TFin& fin : plans[boite->Plan])
                 if (fin.Rencontre(*boite))
                     poussee = std::max(poussee, fin.X + boite->Gauche - x);
         x += poussee;

@@ -12,6 +12,7 @@ struct TEmprise {
     double Droite = 0;
     double Haut = 0;
     double Bas = 0;
+    int Plan = 0; ///< boxes of different planes never meet, as what the staves of different tracks draw
 };
 
 /// Pushes the positions right until every box stands at least `jour` right of every box of an earlier position that

@@ -24,13 +24,10 @@ constexpr int Jour = 1;
 constexpr double MemeInstant = 1e-6;
 
 /// The systems of a line stand one under the other, and what one track draws never meets another's.
-void Decaler(std::span<TEmprise> emprises, int rang)
+void SurLePlan(std::span<TEmprise> emprises, int rang)
 {
-    constexpr double HauteurSysteme = 1e6;
-    for (TEmprise& emprise : emprises) {
-        emprise.Haut += rang * HauteurSysteme;
-        emprise.Bas += rang * HauteurSysteme;
-    }
+    for (TEmprise& emprise : emprises)
+        emprise.Plan = rang;
 }
 
 /// The settings file can hold anything. These bounds are wider than the preferences', and keep every coordinate of
@@ -60,9 +57,9 @@ std::optional<TPlageMesures> Differences(const TListe<TMesureAffichee>& avant, c
 
 } // namespace
 
-double TMesureAffichee::LargeurAccord(const TRythme& rythme) const
+double TMesureAffichee::LargeurAccord(double longueur) const
 {
-    const double rapport = rythme.Longueur() / PlusCourt;
+    const double rapport = longueur / PlusCourt;
     // The multitrack view asks this of up to a million beats.
     return Unite * (Exposant == 1 ? rapport : std::pow(rapport, Exposant));
 }
@@ -138,6 +135,7 @@ void cMiseEnPage::CalculerMesure(int numero)
     for (const int piste : pistes)
         for (const cAccord& accord : partition.MesurePiste(numero, piste).Accords)
             mesure.PlusCourt = std::min(mesure.PlusCourt, accord.Longueur());
+    const double plusCourt = mesure.PlusCourt;
     // No beat is spaced as if it were shorter than a hundred-and-twenty-eighth.
     mesure.PlusCourt = std::max(mesure.PlusCourt, PlusCourtEspace);
 
@@ -159,22 +157,20 @@ void cMiseEnPage::CalculerMesure(int numero)
     }
     mesure.Poussees.Vider();
     if (encombrement)
-        Desserrer(numero);
+        Desserrer(numero, mesure.LargeurAccord(plusCourt));
     CalculerMarges(numero);
 }
 
-void cMiseEnPage::Desserrer(int numero)
+void cMiseEnPage::Desserrer(int numero, double plusEtroit)
 {
     TMesureAffichee& mesure = mesures[numero];
-    bool ordinaire = true;
-    double plusEtroit = std::numeric_limits<double>::infinity();
-    for (const int piste : pistes)
-        for (const cAccord& accord : partition.MesurePiste(numero, piste).Accords) {
-            ordinaire = ordinaire && encombrement->Ordinaire(accord);
-            plusEtroit = std::min(plusEtroit, mesure.LargeurAccord(accord));
-        }
-    // Most bars hold only frets of one digit, which the least width of a beat leaves room for.
-    if (ordinaire && plusEtroit >= encombrement->LargeurOrdinaire() + Jour)
+    // Most bars hold nothing but fret numbers, which stand clear of each other in the least width of their beats.
+    bool frettesSeules = true;
+    for (int rang = 1; frettesSeules && rang <= pistes.Nombre(); ++rang) {
+        const std::optional<int> frettes = encombrement->LargeurFrettes(partition.MesurePiste(numero, pistes[rang]));
+        frettesSeules = frettes && plusEtroit >= *frettes + Jour;
+    }
+    if (frettesSeules)
         return;
 
     struct TDebut {
@@ -207,14 +203,14 @@ void cMiseEnPage::Desserrer(int numero)
         const int nbCordes = partition.Pistes[pistes[debut.Rang + 1]].NbCordes;
         encombrement->Emprises(*debut.Accord, nbCordes, YCorde(1, nbCordes), static_cast<int>(positions.size()) - 1,
                                emprises);
-        Decaler(std::span(emprises).subspan(premiere), debut.Rang);
+        SurLePlan(std::span(emprises).subspan(premiere), debut.Rang);
     }
     positions.push_back(mesure.Largeur);
     for (int rang = 0; rang < pistes.Nombre(); ++rang) {
         const std::size_t premiere = emprises.size();
         const int nbCordes = partition.Pistes[pistes[rang + 1]].NbCordes;
-        encombrement->Fermer(nbCordes, YCorde(1, nbCordes), static_cast<int>(positions.size()) - 1, emprises);
-        Decaler(std::span(emprises).subspan(premiere), rang);
+        encombrement->Fermer(YCorde(1, nbCordes), static_cast<int>(positions.size()) - 1, emprises);
+        SurLePlan(std::span(emprises).subspan(premiere), rang);
     }
 
     const std::vector<double> naturelles = positions;

@@ -41,7 +41,8 @@ struct TMesureAffichee {
     double Facteur = 1; ///< stretches the beats so that the line is full
 
     double LargeurJustifiee() const { return Largeur * Facteur + Marge; }
-    double LargeurAccord(const TRythme& rythme) const;
+    double LargeurAccord(const TRythme& rythme) const { return LargeurAccord(rythme.Longueur()); }
+    double LargeurAccord(double longueur) const;
 
     bool operator==(const TMesureAffichee&) const = default;
 };
@@ -107,7 +108,8 @@ private:
     void RecalculerPiste();
     void CalculerMesure(int numero);
     void CalculerMarges(int numero);
-    void Desserrer(int numero);
+    /// Pushes apart the beats of a bar whose narrowest beat is that wide.
+    void Desserrer(int numero, double plusEtroit);
     void CalculerLignes();
     TPlageMesures RemplirLigne(int premiere, double disponible) const;
     double Justifier(TPlageMesures ligne, double disponible) const;

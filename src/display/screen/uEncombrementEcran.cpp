@@ -7,14 +7,13 @@
 #include "score/model/uArrondi.h"
 #include "settings/uConfig.h"
 
-#include <limits>
-
 namespace {
 
 /// What the last beats of a bar may draw above the staff, past its end: the next bar's margin leaves that much room
 /// before what its first beat draws on the left of it.
 constexpr int DebordDessus = 9;
-constexpr double Infini = std::numeric_limits<double>::infinity();
+/// Farther than anything a system draws.
+constexpr double Loin = 1e5;
 
 bool EstMaigre(const cNote& note)
 {
@@ -30,22 +29,23 @@ void cEncombrementEcran::Preparer(const TParamEcran& parametres)
     mesuresTextes.emplace(param.FontTxt.Fonte());
     mesuresAccords.emplace(param.FontAcc.Fonte());
     largeursFrettes = {};
-    largeurOrdinaire = 0;
-    for (const QString texte : {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "x", "L"})
-        largeurOrdinaire =
-            std::max({largeurOrdinaire, polices->Notes.Largeur(texte), polices->NotesMaigres.Largeur(texte)});
-    // A fret number keeps a pixel of its string clear on either side.
-    largeurOrdinaire += 2;
 }
 
-bool cEncombrementEcran::Ordinaire(const cAccord& accord) const
+std::optional<int> cEncombrementEcran::LargeurFrettes(const cMesurePiste& cellule) const
 {
-    if (accord.Texte || accord.Diagramme || accord.Effets || accord.TableMix)
-        return false;
-    for (const cNote& note : accord.Notes)
-        if (note.Effets || note.Fantome || (note.Type == TTypeNote::Normale && note.Frette > 9))
-            return false;
-    return true;
+    int largeur = 0;
+    for (const cAccord& accord : cellule.Accords) {
+        if (accord.Texte || accord.Diagramme || accord.Effets || accord.TableMix)
+            return std::nullopt;
+        for (const cNote& note : accord.Notes) {
+            if (note.Effets)
+                return std::nullopt;
+            if (note.Type != TTypeNote::Aucune)
+                largeur = std::max(largeur, LargeurNote(note));
+        }
+    }
+    // A fret number keeps a pixel of its string clear on either side.
+    return largeur + 2;
 }
 
 int cEncombrementEcran::LargeurNote(const cNote& note) const
@@ -172,11 +172,10 @@ std::pair<int, int> cEncombrementEcran::Encre(const QFontMetrics& mesures, const
     return {std::min(0, encre.left()), std::max(mesures.horizontalAdvance(texte), encre.right() + 1)};
 }
 
-void cEncombrementEcran::Fermer(int nbCordes, int yHaut, int position, std::vector<TEmprise>& emprises) const
+void cEncombrementEcran::Fermer(int yHaut, int position, std::vector<TEmprise>& emprises) const
 {
     const double portee = yHaut - param.EspLignes / 2;
     // The closing line, over the strings and what hangs under them.
-    emprises.push_back({position, 0, 2, portee, Infini});
-    emprises.push_back({position, -DebordDessus, 0, -Infini, portee});
-    (void)nbCordes;
+    emprises.push_back({position, 0, 2, portee, portee + Loin});
+    emprises.push_back({position, -DebordDessus, 0, portee - Loin, portee});
 }

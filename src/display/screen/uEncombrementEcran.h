@@ -20,11 +20,10 @@ public:
     const TPolicesEcran& Polices() const { return *polices; }
 
     void Preparer(const TParamEcran& parametres) override;
-    bool Ordinaire(const cAccord& accord) const override;
-    int LargeurOrdinaire() const override { return largeurOrdinaire; }
+    std::optional<int> LargeurFrettes(const cMesurePiste& cellule) const override;
     void Emprises(const cAccord& accord, int nbCordes, int yHaut, int position,
                   std::vector<TEmprise>& emprises) const override;
-    void Fermer(int nbCordes, int yHaut, int position, std::vector<TEmprise>& emprises) const override;
+    void Fermer(int yHaut, int position, std::vector<TEmprise>& emprises) const override;
 
 private:
     /// The text of a fret, without the let-ring mark, in its font.
@@ -40,7 +39,6 @@ private:
     std::optional<QFontMetrics> mesuresTextes;
     std::optional<QFontMetrics> mesuresAccords;
     std::unique_ptr<TPolicesEcran> polices;
-    int largeurOrdinaire = 0;
     /// The widths of the frets, bold and thin, plain and in brackets; 0 for one not measured yet.
     mutable std::array<std::array<int, 256>, 4> largeursFrettes{};
 };
