@@ -29,6 +29,9 @@ void cEncombrementEcran::Preparer(const TParamEcran& parametres)
     mesuresTextes.emplace(param.FontTxt.Fonte());
     mesuresAccords.emplace(param.FontAcc.Fonte());
     largeursFrettes = {};
+    const QFontMetrics chiffres(param.FontNotes.Fonte());
+    for (int frette = 0; frette < static_cast<int>(largeursChiffres.size()); ++frette)
+        largeursChiffres[static_cast<std::size_t>(frette)] = chiffres.horizontalAdvance(QString::number(frette));
 }
 
 std::optional<int> cEncombrementEcran::LargeurFrettes(const cMesurePiste& cellule) const
@@ -40,7 +43,10 @@ std::optional<int> cEncombrementEcran::LargeurFrettes(const cMesurePiste& cellul
         for (const cNote& note : accord.Notes) {
             if (note.Effets)
                 return std::nullopt;
-            if (note.Type != TTypeNote::Aucune)
+            // The usual note first: a plain fret number.
+            if (note.Type == TTypeNote::Normale && !note.Fantome)
+                largeur = std::max(largeur, largeursChiffres[note.Frette]);
+            else if (note.Type != TTypeNote::Aucune)
                 largeur = std::max(largeur, LargeurNote(note));
         }
     }

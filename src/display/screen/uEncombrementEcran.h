@@ -41,4 +41,6 @@ private:
     std::unique_ptr<TPolicesEcran> polices;
     /// The widths of the frets, bold and thin, plain and in brackets; 0 for one not measured yet.
     mutable std::array<std::array<int, 256>, 4> largeursFrettes{};
+    /// Those of plain frets, measured beforehand: a score is mostly made of them.
+    std::array<int, 256> largeursChiffres{};
 };
