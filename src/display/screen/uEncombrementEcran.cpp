@@ -28,7 +28,7 @@ void cEncombrementEcran::Preparer(const TParamEcran& parametres)
     polices = std::make_unique<TPolicesEcran>(param);
     mesuresTextes.emplace(param.FontTxt.Fonte());
     mesuresAccords.emplace(param.FontAcc.Fonte());
-    largeursFrettes = {};
+    largeursFantomes = {};
     const QFontMetrics chiffres(param.FontNotes.Fonte());
     for (int frette = 0; frette < static_cast<int>(largeursChiffres.size()); ++frette)
         largeursChiffres[static_cast<std::size_t>(frette)] = chiffres.horizontalAdvance(QString::number(frette));
@@ -43,10 +43,7 @@ std::optional<int> cEncombrementEcran::LargeurFrettes(const cMesurePiste& cellul
         for (const cNote& note : accord.Notes) {
             if (note.Effets)
                 return std::nullopt;
-            // The usual note first: a plain fret number.
-            if (note.Type == TTypeNote::Normale && !note.Fantome)
-                largeur = std::max(largeur, largeursChiffres[note.Frette]);
-            else if (note.Type != TTypeNote::Aucune)
+            if (note.Type != TTypeNote::Aucune)
                 largeur = std::max(largeur, LargeurNote(note));
         }
     }
@@ -56,14 +53,15 @@ std::optional<int> cEncombrementEcran::LargeurFrettes(const cMesurePiste& cellul
 
 int cEncombrementEcran::LargeurNote(const cNote& note) const
 {
+    if (note.Type == TTypeNote::Normale && !note.Fantome)
+        return largeursChiffres[note.Frette];
     if (note.Type == TTypeNote::Liee)
         return polices->NotesMaigres.Largeur("L");
     if (note.Type == TTypeNote::Morte)
         return (EstMaigre(note) ? polices->NotesMaigres : polices->Notes).Largeur(note.Fantome ? "(x)" : "x");
-    int& largeur = largeursFrettes[(EstMaigre(note) ? 1 : 0) + (note.Fantome ? 2 : 0)][note.Frette];
+    int& largeur = largeursFantomes[note.Frette];
     if (largeur == 0)
-        largeur = (EstMaigre(note) ? polices->NotesMaigres : polices->Notes)
-                      .Largeur(QString::fromStdString(TexteFrette(note)));
+        largeur = polices->NotesMaigres.Largeur(QString::fromStdString(TexteFrette(note)));
     return largeur;
 }
 

@@ -39,8 +39,8 @@ private:
     std::optional<QFontMetrics> mesuresTextes;
     std::optional<QFontMetrics> mesuresAccords;
     std::unique_ptr<TPolicesEcran> polices;
-    /// The widths of the frets, bold and thin, plain and in brackets; 0 for one not measured yet.
-    mutable std::array<std::array<int, 256>, 4> largeursFrettes{};
-    /// Those of plain frets, measured beforehand: a score is mostly made of them.
+    /// The widths of plain frets, measured beforehand: a score is mostly made of them.
     std::array<int, 256> largeursChiffres{};
+    /// Those of ghost notes, in brackets; 0 for one not measured yet.
+    mutable std::array<int, 256> largeursFantomes{};
 };
