@@ -1,8 +1,10 @@
 # What the end-to-end scripts share: a screen, a copy of the program folder given as argument, and real key events.
 set -euo pipefail
 
+# A desktop has a session bus. Without one, the sound library's first look for it starts a helper program from a
+# process that already runs threads, which can hang that thread, and with it the editor's exit.
 if [[ ${1:-} != --on-screen ]]; then
-    exec xvfb-run -a -s '-screen 0 1400x900x24' "$0" --on-screen "$(realpath "${1:?the program folder}")"
+    exec dbus-run-session -- xvfb-run -a -s '-screen 0 1400x900x24' "$0" --on-screen "$(realpath "${1:?the program folder}")"
 fi
 
 work=$(mktemp -d)
