@@ -69,9 +69,22 @@ const DenseBar denseBars[] = {
          bend(bar, 1, 1, 100);
          bend(bar, 3, 1, 150);
      }},
+    {"Am C G D with a text on each beat", "0/1+1/2+2/3 0/1+1/2+0/3 3/1+0/2+0/3 2/1+3/2+2/3",
+     [](cMesurePiste& bar) {
+         amCGD(bar);
+         const char* words[] = {"Verse", "Chorus", "Bridge", "Solo"};
+         for (int beat = 1; beat <= 4; ++beat)
+             text(bar, beat, words[beat - 1]);
+         bend(bar, 1, 1, 100);
+         bend(bar, 3, 1, 150);
+         bar.Accords[4].Effets.Assurer().HarmoniqueArtificielle = true;
+         bar.Accords[2].Effets.Assurer().TapSlapPop = TTapSlapPop::Slap;
+     }},
     {"Chord names alone", "0/1 1/2 3/1 2/1",
      [](cMesurePiste& bar) {
          amCGD(bar);
+         text(bar, 1, "Intro");
+         bend(bar, 3, 1, 100);
          // A chord of the user's own without a fingering shows its name alone.
          for (cAccord& beat : bar.Accords) {
              beat.Diagramme->Accord.Frettes = TDiagrammeAccord{}.Frettes;
@@ -173,7 +186,127 @@ Xs xsOf(const cMiseEnPage& layout, int bar, int track = 1)
     return {xs.begin(), xs.end()};
 }
 
+using Settings = std::function<void(TParamEcran&)>;
+
+/// A kind of item, told apart by the colour setting that only it uses.
+struct Kind {
+    const char* name;
+    void (*paint)(TParamEcran&, TCouleur);
+};
+
+const Kind kinds[] = {
+    {"frets and grace notes", [](TParamEcran& p, TCouleur c) { p.FontNotes.Color = c; }},
+    {"beat texts", [](TParamEcran& p, TCouleur c) { p.FontTxt.Color = c; }},
+    {"chord names alone", [](TParamEcran& p, TCouleur c) { p.FontAcc.Color = c; }},
+    {"diagrams and their names", [](TParamEcran& p, TCouleur c) { p.ColDiag = c; }},
+    {"bends, strums and effect letters", [](TParamEcran& p, TCouleur c) { p.ColEff = c; }},
+};
+
+/// The pixels that one kind of item inks in the bar of `drawn`, at the places that the layout of `laidOut` gives. It
+/// is drawn in white and all else in black on black, adding light, so that what is drawn after it hides none of it.
+std::vector<bool> inkOfKind(const cPartition& laidOut, const cPartition& drawn, const TVue& view, int bar,
+                            const Kind& kind, const Settings& settings = {})
+{
+    cConfig config;
+    TParamEcran& p = config.ParamEcran;
+    p.AffRyt = false;
+    p.AffNum = false;
+    if (settings)
+        settings(p);
+    p.ColBackG = p.ColRythm = p.ColLines = p.ColBadBar = 0;
+    for (const Kind& other : kinds)
+        other.paint(p, 0);
+    kind.paint(p, CouleurBlanche);
+    cEncombrementEcran measure(config);
+    const cMiseEnPage layout(laidOut, p, view, &measure);
+
+    constexpr int Above = 120;
+    QImage image(layout.XFin(bar) + 120, layout.HauteurSysteme() + Above, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    {
+        QPainter painter(&image);
+        painter.setCompositionMode(QPainter::CompositionMode_Plus);
+        painter.translate(0, Above);
+        const cTextes texts;
+        const TScene scene{drawn, layout, config, texts, measure.Polices()};
+        cDessinMesure(painter, scene, bar, 1, 0).DessinerMesure();
+    }
+    std::vector<bool> ink(static_cast<std::size_t>(image.width() * image.height()));
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ink[static_cast<std::size_t>(y * image.width() + x)] = (image.pixel(x, y) & 0xFFFFFF) != 0;
+    return ink;
+}
+
 } // namespace
+
+TEST(CrowdedBars, NoTwoItemsOfOneBeatDrawOnEachOtherInAnyView)
+{
+    for (const DenseBar& dense : denseBars)
+        for (const auto& [viewName, view] : views) {
+            SCOPED_TRACE(std::string(dense.name) + ", " + viewName + " view");
+            const cPartition score = scoreWith(dense);
+            std::vector<std::vector<bool>> inks;
+            for (const Kind& kind : kinds)
+                inks.push_back(inkOfKind(score, score, view, 2, kind));
+
+            std::set<std::pair<std::string, std::string>> meetings;
+            for (std::size_t pixel = 0; pixel < inks[0].size(); ++pixel)
+                for (std::size_t one = 0; one < inks.size(); ++one)
+                    for (std::size_t other = one + 1; other < inks.size(); ++other)
+                        if (inks[one][pixel] && inks[other][pixel])
+                            meetings.insert({kinds[one].name, kinds[other].name});
+            EXPECT_EQ(meetings, (std::set<std::pair<std::string, std::string>>{}));
+        }
+}
+
+TEST(CrowdedBars, LettersThatMissTheirChordStayWhereTheyWere)
+{
+    struct Case {
+        const char* name;
+        Settings settings;
+        Decorate decorate;
+    };
+    const Case cases[] = {
+        {"a text set high above the diagrams", [](TParamEcran& p) { p.EspTexte = 70; },
+         [](cMesurePiste& bar) {
+             amCGD(bar);
+             text(bar, 1, "Verse");
+         }},
+        {"a bend on the third string",
+         {},
+         [](cMesurePiste& bar) {
+             amCGD(bar);
+             bend(bar, 1, 3, 150);
+         }},
+        {"chords that the settings hide",
+         [](TParamEcran& p) {
+             p.AffDiag = false;
+             p.AffChordsName = false;
+         },
+         [](cMesurePiste& bar) {
+             amCGD(bar);
+             text(bar, 2, "Verse");
+             bend(bar, 1, 1, 100);
+             bar.Accords[3].Effets.Assurer().HarmoniqueNaturelle = true;
+         }},
+    };
+    const Kind& texts = kinds[1];
+    const Kind& effects = kinds[4];
+    for (const Case& roomy : cases)
+        for (const auto& [viewName, view] : views) {
+            SCOPED_TRACE(std::string(roomy.name) + ", " + viewName + " view");
+            const cPartition score =
+                scoreWith({roomy.name, "0/1+1/2+2/3 0/1+1/2+0/3 3/1+0/2+0/3 2/1+3/2+2/3", roomy.decorate});
+            cPartition withoutChords = score;
+            for (cAccord& beat : withoutChords.MesurePiste(2, 1).Accords)
+                beat.Diagramme.Retirer();
+            for (const Kind* kind : {&texts, &effects})
+                EXPECT_EQ(inkOfKind(score, score, view, 2, *kind, roomy.settings),
+                          inkOfKind(score, withoutChords, view, 2, *kind, roomy.settings))
+                    << kind->name;
+        }
+}
 
 TEST(CrowdedBars, NothingThatTwoBeatsDrawMeetsInAnyView)
 {

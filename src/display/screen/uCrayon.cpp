@@ -25,6 +25,13 @@ const cPolice::TForme& cPolice::Forme(const QString& texte) const
     return *formes.insert(texte, forme);
 }
 
+std::pair<int, int> cPolice::Encre(const QString& texte) const
+{
+    const QFontMetrics mesures(fonte);
+    const QRect encre = mesures.boundingRect(texte);
+    return {std::min(0, encre.left()), std::max(Largeur(texte), encre.right() + 1)};
+}
+
 void cCrayon::Bloc(int x1, int y1, int x2, int y2) const
 {
     if (x1 < x2 && y1 < y2)

@@ -18,6 +18,9 @@ public:
     explicit cPolice(const TMyFont& reglage);
 
     int Largeur(const QString& texte) const { return Forme(texte).Largeur; }
+    /// Where the ink of a text starts and ends across, from where it is written: slanted letters reach past their
+    /// advance.
+    std::pair<int, int> Encre(const QString& texte) const;
     /// Always even, so that a text can be centred on a line.
     int Hauteur() const { return hauteur; }
     const QColor& Couleur() const { return couleur; }

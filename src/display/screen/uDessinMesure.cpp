@@ -1,6 +1,7 @@
 #include "display/screen/uDessinMesure.h"
 
 #include "display/screen/uDessinDiagramme.h"
+#include "display/screen/uPlaceLettres.h"
 #include "platform/Text.h"
 #include "score/model/uArrondi.h"
 
@@ -148,18 +149,21 @@ void cDessinMesure::DessinerTemps(int numAccord) const
         const QPolygon triangle({{-4, 8}, {0, 4}, {4, 8}, {-4, 8}});
         Crayon(VersQColor(param.ColSelect)).Ligne(triangle.translated(x, yRythme));
     }
+    const TDecalagesLettres decalages =
+        DecalagesLettres(polices, param, accord, nbCordes, [&](int corde) { return DemiLargeur(numAccord, corde); });
     for (int corde = 1; corde <= nbCordes; ++corde)
-        DessinerNote(numAccord, corde);
+        DessinerNote(numAccord, corde, decalages.Bends[corde]);
     if (accord.EstSilence())
         DessinerSilence(numAccord);
 
     if (accord.Texte && param.AffTxt)
         Encre(polices.Textes.Couleur())
-            .Texte(polices.Textes, x - 3, yHaut - param.EspTexte - 6, platform::fromWindows1252(accord.Texte->Texte));
+            .Texte(polices.Textes, x - 3 + decalages.Texte, yHaut - param.EspTexte - 6,
+                   platform::fromWindows1252(accord.Texte->Texte));
     if (accord.Diagramme)
         DessinerAccord(numAccord);
     if (accord.Effets && param.AffEff)
-        DessinerEffetsAccord(numAccord);
+        DessinerEffetsAccord(numAccord, decalages);
     if (accord.TableMix)
         Crayon(Qt::red).Bloc(x - 2, yHaut - 20, x + 2, yHaut - 16);
 }

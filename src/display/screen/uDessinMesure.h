@@ -3,6 +3,8 @@
 #include "display/layout/uLigatures.h"
 #include "display/screen/uDessinPartition.h"
 
+struct TDecalagesLettres;
+
 /// Draws one cell of a system. Beats and strings are given by their numbers.
 class cDessinMesure {
 public:
@@ -37,18 +39,22 @@ private:
     void DessinerAccord(int numAccord) const;
 
     // ---- Fret numbers (uDessinNotes.cpp)
-    void DessinerNote(int numAccord, int corde) const;
+    /// The amount of a bend on the string stands `decalageBend` right of its place.
+    QString TexteNote(int numAccord, int corde) const;
+    void DessinerNote(int numAccord, int corde, int decalageBend) const;
     void DessinerFond(int numAccord, int corde, QSize taille, bool ecrite) const;
     cCrayon EncreNote(int numAccord, const cNote& note) const;
     const cPolice& PoliceNote(const cNote& note) const;
     int DemiLargeur(const cNote& note) const;
+    /// Of the text that the note step writes on the string, from which its bend and grace note are placed.
+    int DemiLargeur(int numAccord, int corde) const;
     void DessinerLiaison(int numAccord, const TPositionCurseur& precedente) const;
-    void DessinerEffetsNote(int numAccord, int corde, int demiLargeur) const;
+    void DessinerEffetsNote(int numAccord, int corde, int demiLargeur, int decalageBend) const;
     std::optional<int> AttaqueSuivante(int numAccord, int corde) const;
     void DessinerHammerPull(int numAccord, int corde, int demiLargeur) const;
     void DessinerGlissement(int numAccord, int corde, int demiLargeur) const;
     void DessinerGraceNote(const cEffet_Appogiature& appogiature, int droite, int y) const;
-    void DessinerEffetsAccord(int numAccord) const;
+    void DessinerEffetsAccord(int numAccord, const TDecalagesLettres& decalages) const;
 
     // ---- Under the staff (uDessinRythme.cpp)
     void DessinerRythme(int numAccord) const;

@@ -3,6 +3,7 @@
 #include "display/screen/uDessinMesure.h"
 
 #include "display/screen/uGlyphes.h"
+#include "display/screen/uPlaceLettres.h"
 #include "score/model/uArrondi.h"
 
 namespace {
@@ -21,16 +22,6 @@ QColor Nuance(TDynamique dynamique)
     const int niveau = static_cast<int>(dynamique);
     const int gris = 255 - Arrondir(255 * std::max(3, niveau * niveau) / 64.0);
     return {gris, gris, gris};
-}
-
-/// The letters of the beat effects that have no sign.
-QString LettresHarmoniques(const cEffets_Accord& effets)
-{
-    if (effets.FadeIn)
-        return "<";
-    if (effets.HarmoniqueArtificielle)
-        return "A.H.";
-    return effets.HarmoniqueNaturelle ? "H" : "";
 }
 
 } // namespace
@@ -52,20 +43,31 @@ cCrayon cDessinMesure::EncreNote(int numAccord, const cNote& note) const
     return scene.Config.ShowDynamic ? Crayon(Nuance(note.Dynamique)) : Encre(polices.Notes.Couleur());
 }
 
-void cDessinMesure::DessinerNote(int numAccord, int corde) const
+/// The text of the note step; a tie with a note to join is drawn as an arc, and writes nothing.
+QString cDessinMesure::TexteNote(int numAccord, int corde) const
+{
+    const cNote& note = cellule.Accords[numAccord].Notes[corde];
+    if (note.Type != TTypeNote::Liee)
+        return Texte(note);
+    const auto precedente = scene.Partition.NoteNonVidePrecedente(Position(numAccord, corde));
+    return precedente && scene.Partition.Note(*precedente).Type != TTypeNote::Morte ? QString() : "L";
+}
+
+int cDessinMesure::DemiLargeur(int numAccord, int corde) const
+{
+    const QString texte = TexteNote(numAccord, corde);
+    return (PoliceNote(cellule.Accords[numAccord].Notes[corde]).Largeur(texte.isEmpty() ? Blancs : texte) + 1) / 2;
+}
+
+void cDessinMesure::DessinerNote(int numAccord, int corde, int decalageBend) const
 {
     const cNote& note = cellule.Accords[numAccord].Notes[corde];
     if (note.EstVide() && !note.Effets && !EstAccordEnCours(numAccord))
         return;
 
-    QString texte = Texte(note);
-    if (note.Type == TTypeNote::Liee) {
-        const auto precedente = scene.Partition.NoteNonVidePrecedente(Position(numAccord, corde));
-        if (precedente && scene.Partition.Note(*precedente).Type != TTypeNote::Morte)
-            DessinerLiaison(numAccord, *precedente);
-        else
-            texte = "L";
-    }
+    QString texte = TexteNote(numAccord, corde);
+    if (note.Type == TTypeNote::Liee && texte.isEmpty())
+        DessinerLiaison(numAccord, *scene.Partition.NoteNonVidePrecedente(Position(numAccord, corde)));
 
     const cPolice& police = PoliceNote(note);
     const QSize taille(police.Largeur(texte.isEmpty() ? Blancs : texte), police.Hauteur());
@@ -78,7 +80,7 @@ void cDessinMesure::DessinerNote(int numAccord, int corde) const
             .Texte(police, xAccords[numAccord] - demiLargeur, Y(corde) - taille.height() / 2 + 1, texte);
     }
     if (note.Effets)
-        DessinerEffetsNote(numAccord, corde, demiLargeur);
+        DessinerEffetsNote(numAccord, corde, demiLargeur, decalageBend);
 }
 
 /// The cursor's box, or else a gap in the string and in the stem for the text to stand in.
@@ -115,12 +117,12 @@ void cDessinMesure::DessinerLiaison(int numAccord, const TPositionCurseur& prece
                        xAccords[numAccord] - 1, Y(precedente.NumCorde));
 }
 
-void cDessinMesure::DessinerEffetsNote(int numAccord, int corde, int demiLargeur) const
+void cDessinMesure::DessinerEffetsNote(int numAccord, int corde, int demiLargeur, int decalageBend) const
 {
     const cEffets_Note& effets = *cellule.Accords[numAccord].Notes[corde].Effets;
     const int x = xAccords[numAccord];
     if (effets.Bend && param.AffEff)
-        DessinerBend(Encre(param.ColEff), polices, *effets.Bend, {x + demiLargeur + 1, Y(corde) - 11});
+        DessinerBend(Encre(param.ColEff), polices, *effets.Bend, {x + demiLargeur + 1, Y(corde) - 11}, decalageBend);
     if (effets.Hammer && param.AffEff)
         DessinerHammerPull(numAccord, corde, demiLargeur);
     if (effets.Glisse && param.AffEff)
@@ -177,7 +179,7 @@ void cDessinMesure::DessinerGraceNote(const cEffet_Appogiature& appogiature, int
     Encre(polices.Notes.Couleur()).Texte(polices.Petite, x, y - 5, texte);
 }
 
-void cDessinMesure::DessinerEffetsAccord(int numAccord) const
+void cDessinMesure::DessinerEffetsAccord(int numAccord, const TDecalagesLettres& decalages) const
 {
     const cEffets_Accord& effets = *cellule.Accords[numAccord].Effets;
     const cCrayon crayon = Encre(param.ColEff);
@@ -189,9 +191,9 @@ void cDessinMesure::DessinerEffetsAccord(int numAccord) const
     if (effets.TremoloBar)
         DessinerOnde(crayon, OndeTremoloBar, {x, yHaut - 12}, place);
     if (const QString lettres = LettresHarmoniques(effets); !lettres.isEmpty())
-        crayon.TexteCentre(polices.Petite, x - 1, yHaut - 15, lettres);
-    if (effets.TapSlapPop != TTapSlapPop::Aucun)
-        crayon.Texte(polices.Petite, x - 3, yHaut - 14, QChar(u"TSP"[static_cast<int>(effets.TapSlapPop) - 1]));
+        crayon.TexteCentre(polices.Petite, x - 1 + decalages.Harmoniques, yHaut - 15, lettres);
+    if (const QString lettre = LettreTapSlapPop(effets); !lettre.isEmpty())
+        crayon.Texte(polices.Petite, x - 3 + decalages.TapSlapPop, yHaut - 14, lettre);
     if (effets.CoupVB > 0)
         DessinerTremoloBarre(crayon, polices, effets.CoupVB, {x, yHaut - 9});
     if (effets.BrushUp > 0)

@@ -3,7 +3,7 @@
 #include "display/layout/uTons.h"
 #include "display/screen/uDessinDiagramme.h"
 #include "display/screen/uGlyphes.h"
-#include "platform/Text.h"
+#include "display/screen/uPlaceLettres.h"
 #include "score/model/uArrondi.h"
 #include "settings/uConfig.h"
 
@@ -26,8 +26,6 @@ void cEncombrementEcran::Preparer(const TParamEcran& parametres)
 {
     param = parametres;
     polices = std::make_unique<TPolicesEcran>(param);
-    mesuresTextes.emplace(param.FontTxt.Fonte());
-    mesuresAccords.emplace(param.FontAcc.Fonte());
     largeursFantomes = {};
     const QFontMetrics chiffres(param.FontNotes.Fonte());
     for (int frette = 0; frette < static_cast<int>(largeursChiffres.size()); ++frette)
@@ -68,9 +66,14 @@ int cEncombrementEcran::LargeurNote(const cNote& note) const
 void cEncombrementEcran::Emprises(const cAccord& accord, int nbCordes, int yHaut, int position,
                                   std::vector<TEmprise>& emprises) const
 {
-    for (int corde = 1; corde <= std::min(nbCordes, accord.Notes.Nombre()); ++corde)
-        Note(accord.Notes[corde], yHaut + (corde - 1) * param.EspLignes, position, emprises);
-    AuDessus(accord, yHaut, position, emprises);
+    const int nbNotes = std::min(nbCordes, accord.Notes.Nombre());
+    const TDecalagesLettres decalages = DecalagesLettres(*polices, param, accord, nbCordes, [&](int corde) {
+        const cNote& note = accord.Notes[corde];
+        return ((note.Type != TTypeNote::Aucune ? LargeurNote(note) : polices->Notes.Largeur("  ")) + 1) / 2;
+    });
+    for (int corde = 1; corde <= nbNotes; ++corde)
+        Note(accord.Notes[corde], yHaut + (corde - 1) * param.EspLignes, position, decalages.Bends[corde], emprises);
+    AuDessus(accord, yHaut, position, decalages, emprises);
 
     const auto& effets = accord.Effets;
     if (effets && param.AffEff && (effets->BrushUp > 0 || effets->BrushDown > 0)) {
@@ -81,7 +84,8 @@ void cEncombrementEcran::Emprises(const cAccord& accord, int nbCordes, int yHaut
 }
 
 /// The number on its string, with what it carries: the bend to its right, the grace note to its left.
-void cEncombrementEcran::Note(const cNote& note, int y, int position, std::vector<TEmprise>& emprises) const
+void cEncombrementEcran::Note(const cNote& note, int y, int position, int decalageBend,
+                              std::vector<TEmprise>& emprises) const
 {
     const bool ecrite = note.Type != TTypeNote::Aucune;
     if (!ecrite && !note.Effets)
@@ -101,7 +105,7 @@ void cEncombrementEcran::Note(const cNote& note, int y, int position, std::vecto
 
     const cEffets_Note& effets = *note.Effets;
     if (effets.Bend && param.AffEff)
-        if (const QRect bend = EtendueBend(*polices, *effets.Bend, {demi + 1, y - 11}); !bend.isEmpty())
+        if (const QRect bend = EtendueBend(*polices, *effets.Bend, {demi + 1, y - 11}, decalageBend); !bend.isEmpty())
             emprises.push_back({position, static_cast<double>(-bend.left()), static_cast<double>(bend.right() + 1),
                                 static_cast<double>(bend.top()), static_cast<double>(bend.bottom() + 1)});
     if (const auto& appogiature = effets.Appogiature) {
@@ -116,14 +120,9 @@ void cEncombrementEcran::Note(const cNote& note, int y, int position, std::vecto
 }
 
 /// The beat's text, its chord and the letters and signs of its effects.
-void cEncombrementEcran::AuDessus(const cAccord& accord, int yHaut, int position, std::vector<TEmprise>& emprises) const
+void cEncombrementEcran::AuDessus(const cAccord& accord, int yHaut, int position, const TDecalagesLettres& decalages,
+                                  std::vector<TEmprise>& emprises) const
 {
-    const auto ecrit = [&](const cPolice& police, const QFontMetrics& mesures, int gauche, int haut,
-                           const QString& contenu) {
-        const auto [debut, fin] = Encre(mesures, contenu);
-        emprises.push_back({position, static_cast<double>(-gauche - debut), static_cast<double>(gauche + fin),
-                            static_cast<double>(haut), static_cast<double>(haut + police.Hauteur())});
-    };
     const auto texte = [&](const cPolice& police, int gauche, int haut, const QString& contenu) {
         emprises.push_back({position, static_cast<double>(-gauche),
                             static_cast<double>(gauche + police.Largeur(contenu)), static_cast<double>(haut),
@@ -134,46 +133,26 @@ void cEncombrementEcran::AuDessus(const cAccord& accord, int yHaut, int position
                             static_cast<double>(zone.top()), static_cast<double>(zone.bottom() + 1)});
     };
 
-    if (accord.Texte && param.AffTxt)
-        ecrit(polices->Textes, *mesuresTextes, -3, yHaut - param.EspTexte - 6,
-              platform::fromWindows1252(accord.Texte->Texte));
-    if (const auto& diagramme = accord.Diagramme) {
-        const TDiagrammeAccord& dessin = diagramme->Accord;
-        if (param.AffDiag && (!dessin.EstPerso() || dessin.ADesFrettes())) {
-            const QPoint coin(-13, yHaut - EcartDiagrammePortee(param));
-            boite(EtendueGrille(dessin, param.TypeDiag).translated(coin));
-            if (param.AffChordsName && !dessin.Nom.empty())
-                boite(EtendueNom(dessin, param.TypeDiag).translated(coin));
-        } else if (param.AffChordsName && !dessin.Nom.empty()) {
-            ecrit(polices->Accords, *mesuresAccords, -3, yHaut - param.EspNomAc - 7,
-                  platform::fromWindows1252(dessin.Nom));
-        }
-    }
+    if (const QRect zone = BoiteTexte(*polices, param, accord); !zone.isEmpty())
+        boite(zone.translated(decalages.Texte, yHaut));
+    for (const QRect& zone : BoitesAccord(*polices, param, accord))
+        boite(zone.translated(0, yHaut));
     if (accord.TableMix)
         boite({-2, yHaut - 20, 4, 4});
     if (!accord.Effets || !param.AffEff)
         return;
     const cEffets_Accord& effets = *accord.Effets;
-    const QString lettres = effets.FadeIn                   ? "<"
-                            : effets.HarmoniqueArtificielle ? "A.H."
-                            : effets.HarmoniqueNaturelle    ? "H"
-                                                            : "";
-    if (!lettres.isEmpty())
-        texte(polices->Petite, -1 - Arrondir(polices->Petite.Largeur(lettres) / 2.0), yHaut - 15, lettres);
-    if (effets.TapSlapPop != TTapSlapPop::Aucun)
-        texte(polices->Petite, -3, yHaut - 14, QString(QChar(u"TSP"[static_cast<int>(effets.TapSlapPop) - 1])));
+    if (const QString lettres = LettresHarmoniques(effets); !lettres.isEmpty())
+        texte(polices->Petite, -1 - Arrondir(polices->Petite.Largeur(lettres) / 2.0) + decalages.Harmoniques,
+              yHaut - 15, lettres);
+    if (const QString lettre = LettreTapSlapPop(effets); !lettre.isEmpty())
+        texte(polices->Petite, -3 + decalages.TapSlapPop, yHaut - 14, lettre);
     if (effets.CoupVB > 0) {
         const QString profondeur = TexteTons(effets.CoupVB);
         const int haut = yHaut - 15 - polices->Minuscule.Hauteur() / 2;
         boite(QRect(-11, haut, 23, yHaut - 8 - haut));
         texte(polices->Minuscule, -Arrondir(polices->Minuscule.Largeur(profondeur) / 2.0), haut, profondeur);
     }
-}
-
-std::pair<int, int> cEncombrementEcran::Encre(const QFontMetrics& mesures, const QString& texte) const
-{
-    const QRect encre = mesures.boundingRect(texte);
-    return {std::min(0, encre.left()), std::max(mesures.horizontalAdvance(texte), encre.right() + 1)};
 }
 
 void cEncombrementEcran::Fermer(int yHaut, int position, std::vector<TEmprise>& emprises) const

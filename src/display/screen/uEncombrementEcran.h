@@ -11,6 +11,7 @@
 #include <optional>
 
 struct cConfig;
+struct TDecalagesLettres;
 
 /// Holds the fonts of the screen, which the drawing borrows.
 class cEncombrementEcran : public cEncombrement {
@@ -28,16 +29,12 @@ public:
 private:
     /// The text of a fret, without the let-ring mark, in its font.
     int LargeurNote(const cNote& note) const;
-    void Note(const cNote& note, int y, int position, std::vector<TEmprise>& emprises) const;
-    void AuDessus(const cAccord& accord, int yHaut, int position, std::vector<TEmprise>& emprises) const;
-
-    /// Slanted letters reach past their advance.
-    std::pair<int, int> Encre(const QFontMetrics& mesures, const QString& texte) const;
+    void Note(const cNote& note, int y, int position, int decalageBend, std::vector<TEmprise>& emprises) const;
+    void AuDessus(const cAccord& accord, int yHaut, int position, const TDecalagesLettres& decalages,
+                  std::vector<TEmprise>& emprises) const;
 
     const cConfig& config;
     TParamEcran param;
-    std::optional<QFontMetrics> mesuresTextes;
-    std::optional<QFontMetrics> mesuresAccords;
     std::unique_ptr<TPolicesEcran> polices;
     /// The widths of plain frets, measured beforehand: a score is mostly made of them.
     std::array<int, 256> largeursChiffres{};

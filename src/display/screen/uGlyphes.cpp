@@ -161,23 +161,33 @@ QSize TailleMotif(TMotif motif)
 
 } // namespace
 
-void DessinerBend(const cCrayon& crayon, const TPolicesEcran& polices, const cEffet_Bend& bend, QPoint coin)
+void DessinerBend(const cCrayon& crayon, const TPolicesEcran& polices, const cEffet_Bend& bend, QPoint coin,
+                  int decalageValeur)
 {
     if (bend.Type == TTypeBend::Aucun)
         return;
     crayon.Motif(coin, Fleche(bend.Type));
-    for (const TTexteBend& texte : TextesBend(polices, bend.Valeur, CoinValeurBend(bend, coin)))
-        crayon.Texte(*texte.Police, texte.Coin.x(), texte.Coin.y(), texte.Texte);
+    for (const TTexteBend& texte : TextesBend(polices, bend.Valeur, CoinValeurBend(bend, coin))) {
+        const QPoint coinTexte = texte.Coin + QPoint(decalageValeur, 0);
+        crayon.Texte(*texte.Police, coinTexte.x(), coinTexte.y(), texte.Texte);
+    }
 }
 
-QRect EtendueBend(const TPolicesEcran& polices, const cEffet_Bend& bend, QPoint coin)
+QRect EtendueValeurBend(const TPolicesEcran& polices, const cEffet_Bend& bend, QPoint coin)
+{
+    QRect etendue;
+    if (bend.Type != TTypeBend::Aucun)
+        for (const TTexteBend& texte : TextesBend(polices, bend.Valeur, CoinValeurBend(bend, coin)))
+            etendue |= QRect(texte.Coin, QSize(texte.Police->Largeur(texte.Texte), texte.Police->Hauteur()));
+    return etendue;
+}
+
+QRect EtendueBend(const TPolicesEcran& polices, const cEffet_Bend& bend, QPoint coin, int decalageValeur)
 {
     if (bend.Type == TTypeBend::Aucun)
         return {};
-    QRect etendue(coin, TailleMotif(Fleche(bend.Type)));
-    for (const TTexteBend& texte : TextesBend(polices, bend.Valeur, CoinValeurBend(bend, coin)))
-        etendue |= QRect(texte.Coin, QSize(texte.Police->Largeur(texte.Texte), texte.Police->Hauteur()));
-    return etendue;
+    return QRect(coin, TailleMotif(Fleche(bend.Type))) |
+           EtendueValeurBend(polices, bend, coin).translated(decalageValeur, 0);
 }
 
 void DessinerArcDessus(const cCrayon& crayon, int x1, int x2, int y)

@@ -4,11 +4,15 @@
 
 #include "display/screen/uDessinPartition.h"
 
-/// The arrow of a bend and its amount; `coin` is the top left corner of the arrow.
-void DessinerBend(const cCrayon& crayon, const TPolicesEcran& polices, const cEffet_Bend& bend, QPoint coin);
+/// The arrow of a bend and its amount; `coin` is the top left corner of the arrow. The amount stands
+/// `decalageValeur` pixels right of its place over the arrow's tip, where it keeps clear of a chord.
+void DessinerBend(const cCrayon& crayon, const TPolicesEcran& polices, const cEffet_Bend& bend, QPoint coin,
+                  int decalageValeur = 0);
 
 /// Where `DessinerBend` draws: the arrow and the amount.
-QRect EtendueBend(const TPolicesEcran& polices, const cEffet_Bend& bend, QPoint coin);
+QRect EtendueBend(const TPolicesEcran& polices, const cEffet_Bend& bend, QPoint coin, int decalageValeur = 0);
+/// Where it writes the amount alone, at its usual place; empty for a bend without a written amount.
+QRect EtendueValeurBend(const TPolicesEcran& polices, const cEffet_Bend& bend, QPoint coin);
 
 /// The arc of a hammer-on or pull-off, over the string at `y`; both ends are included.
 void DessinerArcDessus(const cCrayon& crayon, int x1, int x2, int y);

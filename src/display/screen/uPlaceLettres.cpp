@@ -1,0 +1,120 @@
+#include "display/screen/uPlaceLettres.h"
+
+#include "display/screen/uDessinDiagramme.h"
+#include "display/screen/uGlyphes.h"
+#include "platform/Text.h"
+#include "score/model/uArrondi.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+/// The blank columns between a chord and a letter that stands right of it.
+constexpr int Jour = 2;
+
+bool MemesHauteurs(const QRect& une, const QRect& autre)
+{
+    return une.top() <= autre.bottom() && autre.top() <= une.bottom();
+}
+
+/// A text written with its top left corner at (gauche, haut), as wide as its ink.
+QRect BoiteEcrite(const cPolice& police, int gauche, int haut, const QString& texte)
+{
+    const auto [debut, fin] = police.Encre(texte);
+    return {gauche + debut, haut, fin - debut, police.Hauteur()};
+}
+
+/// Places the letters one after the other, each right of the chord and of those moved before it that it would meet.
+class cPlacement {
+public:
+    explicit cPlacement(std::vector<QRect> accord) : obstacles(std::move(accord)), nbAccord(obstacles.size()) {}
+
+    int Decalage(const QRect& lettre)
+    {
+        const auto accord = std::span(obstacles).first(nbAccord);
+        if (lettre.isEmpty() || std::ranges::none_of(accord, [&](const QRect& r) { return r.intersects(lettre); }))
+            return 0;
+        int gauche = lettre.left();
+        for (const QRect& obstacle : obstacles)
+            if (MemesHauteurs(obstacle, lettre))
+                gauche = std::max(gauche, obstacle.right() + 1 + Jour);
+        obstacles.push_back(lettre.translated(gauche - lettre.left(), 0));
+        return gauche - lettre.left();
+    }
+
+private:
+    std::vector<QRect> obstacles;
+    std::size_t nbAccord;
+};
+
+} // namespace
+
+std::vector<QRect> BoitesAccord(const TPolicesEcran& polices, const TParamEcran& param, const cAccord& accord)
+{
+    if (!accord.Diagramme)
+        return {};
+    const TDiagrammeAccord& dessin = accord.Diagramme->Accord;
+    if (param.AffDiag && (!dessin.EstPerso() || dessin.ADesFrettes())) {
+        const QPoint coin(-13, -EcartDiagrammePortee(param));
+        std::vector<QRect> boites{EtendueGrille(dessin, param.TypeDiag).translated(coin)};
+        if (param.AffChordsName && !dessin.Nom.empty())
+            boites.push_back(EtendueNom(dessin, param.TypeDiag).translated(coin));
+        return boites;
+    }
+    if (param.AffChordsName && !dessin.Nom.empty())
+        return {BoiteEcrite(polices.Accords, -3, -param.EspNomAc - 7, platform::fromWindows1252(dessin.Nom))};
+    return {};
+}
+
+QRect BoiteTexte(const TPolicesEcran& polices, const TParamEcran& param, const cAccord& accord)
+{
+    if (!accord.Texte || !param.AffTxt)
+        return {};
+    return BoiteEcrite(polices.Textes, -3, -param.EspTexte - 6, platform::fromWindows1252(accord.Texte->Texte));
+}
+
+QString LettresHarmoniques(const cEffets_Accord& effets)
+{
+    if (effets.FadeIn)
+        return "<";
+    if (effets.HarmoniqueArtificielle)
+        return "A.H.";
+    return effets.HarmoniqueNaturelle ? "H" : "";
+}
+
+QString LettreTapSlapPop(const cEffets_Accord& effets)
+{
+    return effets.TapSlapPop == TTapSlapPop::Aucun ? QString()
+                                                   : QString(QChar(u"TSP"[static_cast<int>(effets.TapSlapPop) - 1]));
+}
+
+TDecalagesLettres DecalagesLettres(const TPolicesEcran& polices, const TParamEcran& param, const cAccord& accord,
+                                   int nbCordes, const std::function<int(int corde)>& demiLargeur)
+{
+    TDecalagesLettres decalages;
+    std::vector<QRect> boitesAccord = BoitesAccord(polices, param, accord);
+    if (boitesAccord.empty())
+        return decalages;
+    cPlacement placement(std::move(boitesAccord));
+
+    decalages.Texte = placement.Decalage(BoiteTexte(polices, param, accord));
+    if (!param.AffEff)
+        return decalages;
+    for (int corde = 1; corde <= std::min(nbCordes, accord.Notes.Nombre()); ++corde)
+        if (const auto& effets = accord.Notes[corde].Effets; effets && effets->Bend) {
+            const QPoint coin(demiLargeur(corde) + 1, (corde - 1) * param.EspLignes - 11);
+            decalages.Bends[corde] = placement.Decalage(EtendueValeurBend(polices, *effets->Bend, coin));
+        }
+    if (const auto& effets = accord.Effets) {
+        if (const QString lettres = LettresHarmoniques(*effets); !lettres.isEmpty()) {
+            const int largeur = polices.Petite.Largeur(lettres);
+            decalages.Harmoniques =
+                placement.Decalage({-1 - Arrondir(largeur / 2.0), -15, largeur, polices.Petite.Hauteur()});
+        }
+        if (const QString lettre = LettreTapSlapPop(*effets); !lettre.isEmpty())
+            decalages.TapSlapPop =
+                placement.Decalage({-3, -14, polices.Petite.Largeur(lettre), polices.Petite.Hauteur()});
+    }
+    return decalages;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+// Where the letters that a beat writes above the staff stand across. They are written over the beat, but a text or a
+// bend amount that would run into the beat's own chord stands just right of it instead, at the same height: there is
+// no room to stack them upwards. The drawing and the measuring of the screen both ask here, so that what is
+// measured is what is drawn, and the layout then keeps the next beat clear of a letter that moved.
+
+#include "display/screen/uDessinPartition.h"
+
+#include <functional>
+#include <vector>
+
+/// Where the beat's chord lies: its grid, with the marks above it and the base fret, and its name; or its name alone.
+/// Nothing where the settings hide it. For a beat whose top string is at height 0, its abscissa at 0, as below.
+std::vector<QRect> BoitesAccord(const TPolicesEcran& polices, const TParamEcran& param, const cAccord& accord);
+/// Where the beat's text lies at its usual place, as wide as its ink; empty where there is none to show.
+QRect BoiteTexte(const TPolicesEcran& polices, const TParamEcran& param, const cAccord& accord);
+/// The letters of the beat effects that have no sign, and the letter of tapping, slapping or popping.
+QString LettresHarmoniques(const cEffets_Accord& effets);
+QString LettreTapSlapPop(const cEffets_Accord& effets);
+
+/// How many pixels right of its usual place each letter of a beat stands; 0 for all that stay.
+struct TDecalagesLettres {
+    int Texte = 0;
+    TTableau<int, MaxCordes> Bends{}; ///< the amount of the bend on each string
+    int Harmoniques = 0;              ///< the letters of harmonics and of a fade-in
+    int TapSlapPop = 0;
+};
+
+/// For a beat whose top string is at height 0, its abscissa at 0; `demiLargeur` gives half the width of the text
+/// written on a string, which places the bend there.
+TDecalagesLettres DecalagesLettres(const TPolicesEcran& polices, const TParamEcran& param, const cAccord& accord,
+                                   int nbCordes, const std::function<int(int corde)>& demiLargeur);
