@@ -59,7 +59,22 @@ struct DenseBar {
     const char* name;
     const char* notation;
     Decorate decorate;
+    int ending = 0; ///< the last pass of the alternate ending that the bar is
 };
+
+const char* const amCGDNotation = "0/1+1/2+2/3 0/1+1/2+0/3 3/1+0/2+0/3 2/1+3/2+2/3";
+
+void amCGDWithTexts(cMesurePiste& bar)
+{
+    amCGD(bar);
+    const char* words[] = {"Verse", "Chorus", "Bridge", "Solo"};
+    for (int beat = 1; beat <= 4; ++beat)
+        text(bar, beat, words[beat - 1]);
+    bend(bar, 1, 1, 100);
+    bend(bar, 3, 1, 150);
+    bar.Accords[4].Effets.Assurer().HarmoniqueArtificielle = true;
+    bar.Accords[2].Effets.Assurer().TapSlapPop = TTapSlapPop::Slap;
+}
 
 const DenseBar denseBars[] = {
     {"Am C G D with a text and a bend", "0/1+1/2+2/3 0/1+1/2+0/3 3/1+0/2+0/3 2/1+3/2+2/3",
@@ -69,17 +84,9 @@ const DenseBar denseBars[] = {
          bend(bar, 1, 1, 100);
          bend(bar, 3, 1, 150);
      }},
-    {"Am C G D with a text on each beat", "0/1+1/2+2/3 0/1+1/2+0/3 3/1+0/2+0/3 2/1+3/2+2/3",
-     [](cMesurePiste& bar) {
-         amCGD(bar);
-         const char* words[] = {"Verse", "Chorus", "Bridge", "Solo"};
-         for (int beat = 1; beat <= 4; ++beat)
-             text(bar, beat, words[beat - 1]);
-         bend(bar, 1, 1, 100);
-         bend(bar, 3, 1, 150);
-         bar.Accords[4].Effets.Assurer().HarmoniqueArtificielle = true;
-         bar.Accords[2].Effets.Assurer().TapSlapPop = TTapSlapPop::Slap;
-     }},
+    {"Am C G D with a text on each beat", amCGDNotation, amCGDWithTexts},
+    // The first diagram steps aside for the ending's number, and takes its text and bend amount along.
+    {"An alternate ending of Am C G D with texts", amCGDNotation, amCGDWithTexts, 2},
     {"Chord names alone", "0/1 1/2 3/1 2/1",
      [](cMesurePiste& bar) {
          amCGD(bar);
@@ -128,6 +135,7 @@ cPartition scoreWith(const DenseBar& dense)
 {
     cPartition score = scoreOf(std::string("0/1 0/1 0/1 0/1 | ") + dense.notation + " | 0/1:1");
     dense.decorate(score.MesurePiste(2, 1));
+    score.Mesures[2].Repetition = dense.ending;
     addTrack(score, "0/6:1 | 0/6:2 0/6 0/6 | 0/6:1");
     return score;
 }

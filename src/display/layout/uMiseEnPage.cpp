@@ -156,9 +156,9 @@ void cMiseEnPage::CalculerMesure(int numero)
         mesure.Largeur = std::max(mesure.Largeur, largeur);
     }
     mesure.Poussees.Vider();
+    CalculerMarges(numero);
     if (encombrement)
         Desserrer(numero, mesure.LargeurAccord(plusCourt));
-    CalculerMarges(numero);
 }
 
 void cMiseEnPage::Desserrer(int numero, double plusEtroit)
@@ -194,6 +194,11 @@ void cMiseEnPage::Desserrer(int numero, double plusEtroit)
     std::vector<double> positions;
     std::vector<double> temps;
     std::vector<TEmprise> emprises;
+    const cMesure& entete = partition.Mesures[numero];
+    const std::optional<TFinAlternative> fin =
+        entete.Repetition > 0 ? std::optional(TFinAlternative{partition.NumeroFinAlternative(numero), entete.Repetition,
+                                                              mesure.MargeDebut})
+                              : std::nullopt;
     for (const TDebut& debut : debuts) {
         if (temps.empty() || debut.Temps > temps.back() + MemeInstant) {
             temps.push_back(debut.Temps);
@@ -202,7 +207,7 @@ void cMiseEnPage::Desserrer(int numero, double plusEtroit)
         const std::size_t premiere = emprises.size();
         const int nbCordes = partition.Pistes[pistes[debut.Rang + 1]].NbCordes;
         encombrement->Emprises(*debut.Accord, nbCordes, YCorde(1, nbCordes), static_cast<int>(positions.size()) - 1,
-                               emprises);
+                               fin && debut.X == 0 ? &*fin : nullptr, emprises);
         SurLePlan(std::span(emprises).subspan(premiere), debut.Rang);
     }
     positions.push_back(mesure.Largeur);

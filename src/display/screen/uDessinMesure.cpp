@@ -9,10 +9,7 @@
 
 namespace {
 
-// The bracket of an alternate ending, from the top of the system and from the bar line.
-constexpr int HautFin = 3;
-constexpr int BasFin = 20;
-constexpr int RetraitLibelleFin = 4;
+/// Of the bracket of an alternate ending, when nothing stands under its end.
 constexpr int LargeurFin = 38;
 
 } // namespace
@@ -119,18 +116,27 @@ void cDessinMesure::DessinerFinAlternative() const
 
 bool cDessinMesure::FinContreDiagramme() const
 {
-    constexpr int HauteurMarques = 8; // of open and silent strings, over the grid
-    return mesure.Repetition > 0 && MontreDiagramme(1) && YDiagramme() - HauteurMarques <= BasFin;
+    return mesure.Repetition > 0 && DiagrammeContreFin(param, cellule.Accords[1], yHaut);
+}
+
+TFinAlternative cDessinMesure::Fin() const
+{
+    return {scene.Partition.NumeroFinAlternative(numMesure), mesure.Repetition, xAccords[1] - xDebut};
 }
 
 QString cDessinMesure::LibelleFin() const
 {
-    const int premiere = scene.Partition.NumeroFinAlternative(numMesure);
-    if (premiere == mesure.Repetition)
-        return QString::number(premiere);
-    // The short form lets the diagram stay over its beat.
-    const QString lien = FinContreDiagramme() ? "-" : " " + scene.Textes.Traduire("Repet-A") + " ";
-    return QString::number(premiere) + lien + QString::number(mesure.Repetition);
+    const TFinAlternative fin = Fin();
+    if (fin.Premiere == fin.Derniere || FinContreDiagramme())
+        return LibelleFinCourt(fin);
+    return QString::number(fin.Premiere) + " " + scene.Textes.Traduire("Repet-A") + " " + QString::number(fin.Derniere);
+}
+
+int cDessinMesure::RetraitAccord(int numAccord) const
+{
+    return numAccord == 1 && FinContreDiagramme()
+               ? RetraitDiagramme(polices, cellule.Accords[1].Diagramme->Accord, Fin())
+               : 0;
 }
 
 int cDessinMesure::XApresLibelleFin() const
@@ -149,8 +155,9 @@ void cDessinMesure::DessinerTemps(int numAccord) const
         const QPolygon triangle({{-4, 8}, {0, 4}, {4, 8}, {-4, 8}});
         Crayon(VersQColor(param.ColSelect)).Ligne(triangle.translated(x, yRythme));
     }
-    const TDecalagesLettres decalages =
-        DecalagesLettres(polices, param, accord, nbCordes, [&](int corde) { return DemiLargeur(numAccord, corde); });
+    const TDecalagesLettres decalages = DecalagesLettres(
+        polices, param, accord, nbCordes, [&](int corde) { return DemiLargeur(numAccord, corde); },
+        RetraitAccord(numAccord));
     for (int corde = 1; corde <= nbCordes; ++corde)
         DessinerNote(numAccord, corde, decalages.Bends[corde]);
     if (accord.EstSilence())
@@ -184,13 +191,8 @@ void cDessinMesure::DessinerAccord(int numAccord) const
     const TDiagrammeAccord& diagramme = cellule.Accords[numAccord].Diagramme->Accord;
     const int x = xAccords[numAccord];
     if (MontreDiagramme(numAccord)) {
-        QPoint coin(x - 13, YDiagramme());
-        if (numAccord == 1 && FinContreDiagramme()) {
-            // It steps aside, with its base fret, for the ending's number to be read.
-            const int caseBase =
-                diagramme.CaseBase > 1 ? polices.Tons.Largeur(QString::number(diagramme.CaseBase)) + 3 : 0;
-            coin.setX(std::max(coin.x(), XApresLibelleFin() + 5 + caseBase));
-        }
+        // It steps aside for the number of an ending to be read.
+        const QPoint coin(x - 13 + RetraitAccord(numAccord), YDiagramme());
         DessinerDiagramme(peintre, diagramme, param.TypeDiag, coin, param.AffChordsName,
                           Encre(param.ColDiag).Couleur());
     } else if (param.AffChordsName) {

@@ -31,7 +31,10 @@ private:
     void DessinerFinAlternative() const;
     /// The bar is an alternate ending, and a diagram on its first beat reaches up to the label.
     bool FinContreDiagramme() const;
+    TFinAlternative Fin() const;
     QString LibelleFin() const;
+    /// How far right of its place the beat's chord stands.
+    int RetraitAccord(int numAccord) const;
     int XApresLibelleFin() const;
     void DessinerTemps(int numAccord) const;
     bool MontreDiagramme(int numAccord) const;

@@ -64,16 +64,22 @@ int cEncombrementEcran::LargeurNote(const cNote& note) const
 }
 
 void cEncombrementEcran::Emprises(const cAccord& accord, int nbCordes, int yHaut, int position,
-                                  std::vector<TEmprise>& emprises) const
+                                  const TFinAlternative* fin, std::vector<TEmprise>& emprises) const
 {
     const int nbNotes = std::min(nbCordes, accord.Notes.Nombre());
-    const TDecalagesLettres decalages = DecalagesLettres(*polices, param, accord, nbCordes, [&](int corde) {
-        const cNote& note = accord.Notes[corde];
-        return ((note.Type != TTypeNote::Aucune ? LargeurNote(note) : polices->Notes.Largeur("  ")) + 1) / 2;
-    });
+    const int retrait = fin && DiagrammeContreFin(param, accord, yHaut)
+                            ? RetraitDiagramme(*polices, accord.Diagramme->Accord, *fin)
+                            : 0;
+    const TDecalagesLettres decalages = DecalagesLettres(
+        *polices, param, accord, nbCordes,
+        [&](int corde) {
+            const cNote& note = accord.Notes[corde];
+            return ((note.Type != TTypeNote::Aucune ? LargeurNote(note) : polices->Notes.Largeur("  ")) + 1) / 2;
+        },
+        retrait);
     for (int corde = 1; corde <= nbNotes; ++corde)
         Note(accord.Notes[corde], yHaut + (corde - 1) * param.EspLignes, position, decalages.Bends[corde], emprises);
-    AuDessus(accord, yHaut, position, decalages, emprises);
+    AuDessus(accord, yHaut, position, retrait, decalages, emprises);
 
     const auto& effets = accord.Effets;
     if (effets && param.AffEff && (effets->BrushUp > 0 || effets->BrushDown > 0)) {
@@ -120,8 +126,8 @@ void cEncombrementEcran::Note(const cNote& note, int y, int position, int decala
 }
 
 /// The beat's text, its chord and the letters and signs of its effects.
-void cEncombrementEcran::AuDessus(const cAccord& accord, int yHaut, int position, const TDecalagesLettres& decalages,
-                                  std::vector<TEmprise>& emprises) const
+void cEncombrementEcran::AuDessus(const cAccord& accord, int yHaut, int position, int retrait,
+                                  const TDecalagesLettres& decalages, std::vector<TEmprise>& emprises) const
 {
     const auto texte = [&](const cPolice& police, int gauche, int haut, const QString& contenu) {
         emprises.push_back({position, static_cast<double>(-gauche),
@@ -136,7 +142,7 @@ void cEncombrementEcran::AuDessus(const cAccord& accord, int yHaut, int position
     if (const QRect zone = BoiteTexte(*polices, param, accord); !zone.isEmpty())
         boite(zone.translated(decalages.Texte, yHaut));
     for (const QRect& zone : BoitesAccord(*polices, param, accord))
-        boite(zone.translated(0, yHaut));
+        boite(zone.translated(retrait, yHaut));
     if (accord.TableMix)
         boite({-2, yHaut - 20, 4, 4});
     if (!accord.Effets || !param.AffEff)

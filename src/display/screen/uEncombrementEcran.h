@@ -22,7 +22,7 @@ public:
 
     void Preparer(const TParamEcran& parametres) override;
     std::optional<int> LargeurFrettes(const cMesurePiste& cellule) const override;
-    void Emprises(const cAccord& accord, int nbCordes, int yHaut, int position,
+    void Emprises(const cAccord& accord, int nbCordes, int yHaut, int position, const TFinAlternative* fin,
                   std::vector<TEmprise>& emprises) const override;
     void Fermer(int yHaut, int position, std::vector<TEmprise>& emprises) const override;
 
@@ -30,7 +30,8 @@ private:
     /// The text of a fret, without the let-ring mark, in its font.
     int LargeurNote(const cNote& note) const;
     void Note(const cNote& note, int y, int position, int decalageBend, std::vector<TEmprise>& emprises) const;
-    void AuDessus(const cAccord& accord, int yHaut, int position, const TDecalagesLettres& decalages,
+    /// The chord stands `retrait` right of its place.
+    void AuDessus(const cAccord& accord, int yHaut, int position, int retrait, const TDecalagesLettres& decalages,
                   std::vector<TEmprise>& emprises) const;
 
     const cConfig& config;

@@ -89,13 +89,36 @@ QString LettreTapSlapPop(const cEffets_Accord& effets)
                                                    : QString(QChar(u"TSP"[static_cast<int>(effets.TapSlapPop) - 1]));
 }
 
+QString LibelleFinCourt(const TFinAlternative& fin)
+{
+    return fin.Premiere == fin.Derniere ? QString::number(fin.Premiere)
+                                        : QString::number(fin.Premiere) + "-" + QString::number(fin.Derniere);
+}
+
+bool DiagrammeContreFin(const TParamEcran& param, const cAccord& premier, int yHaut)
+{
+    constexpr int HauteurMarques = 8; // of open and silent strings, over the grid
+    const auto& diagramme = premier.Diagramme;
+    return param.AffDiag && diagramme && (!diagramme->Accord.EstPerso() || diagramme->Accord.ADesFrettes()) &&
+           yHaut - EcartDiagrammePortee(param) - HauteurMarques <= BasFin;
+}
+
+int RetraitDiagramme(const TPolicesEcran& polices, const TDiagrammeAccord& diagramme, const TFinAlternative& fin)
+{
+    const int caseBase = diagramme.CaseBase > 1 ? polices.Tons.Largeur(QString::number(diagramme.CaseBase)) + 3 : 0;
+    const int apresLibelle = RetraitLibelleFin + polices.Fins.Largeur(LibelleFinCourt(fin));
+    return std::max(0, apresLibelle + 5 + caseBase - (fin.MargeDebut - 13));
+}
+
 TDecalagesLettres DecalagesLettres(const TPolicesEcran& polices, const TParamEcran& param, const cAccord& accord,
-                                   int nbCordes, const std::function<int(int corde)>& demiLargeur)
+                                   int nbCordes, const std::function<int(int corde)>& demiLargeur, int retraitAccord)
 {
     TDecalagesLettres decalages;
     std::vector<QRect> boitesAccord = BoitesAccord(polices, param, accord);
     if (boitesAccord.empty())
         return decalages;
+    for (QRect& boite : boitesAccord)
+        boite.translate(retraitAccord, 0);
     cPlacement placement(std::move(boitesAccord));
 
     decalages.Texte = placement.Decalage(BoiteTexte(polices, param, accord));

@@ -19,6 +19,18 @@ QRect BoiteTexte(const TPolicesEcran& polices, const TParamEcran& param, const c
 QString LettresHarmoniques(const cEffets_Accord& effets);
 QString LettreTapSlapPop(const cEffets_Accord& effets);
 
+// The bracket of an alternate ending, from the top of the system and from the bar line.
+constexpr int HautFin = 3;
+constexpr int BasFin = 20;
+constexpr int RetraitLibelleFin = 4;
+
+/// The label of an alternate ending in its short form, which lets a diagram under it stay near its beat.
+QString LibelleFinCourt(const TFinAlternative& fin);
+/// The diagram of the first beat, whose top string is at `yHaut`, reaches up to the label of an alternate ending.
+bool DiagrammeContreFin(const TParamEcran& param, const cAccord& premier, int yHaut);
+/// How far right of its place that diagram stands, with its base fret, for the label to be read.
+int RetraitDiagramme(const TPolicesEcran& polices, const TDiagrammeAccord& diagramme, const TFinAlternative& fin);
+
 /// How many pixels right of its usual place each letter of a beat stands; 0 for all that stay.
 struct TDecalagesLettres {
     int Texte = 0;
@@ -28,6 +40,7 @@ struct TDecalagesLettres {
 };
 
 /// For a beat whose top string is at height 0, its abscissa at 0; `demiLargeur` gives half the width of the text
-/// written on a string, which places the bend there.
+/// written on a string, which places the bend there. The chord stands `retraitAccord` right of its place.
 TDecalagesLettres DecalagesLettres(const TPolicesEcran& polices, const TParamEcran& param, const cAccord& accord,
-                                   int nbCordes, const std::function<int(int corde)>& demiLargeur);
+                                   int nbCordes, const std::function<int(int corde)>& demiLargeur,
+                                   int retraitAccord = 0);
