@@ -155,7 +155,7 @@ void cDessinMesure::DessinerTemps(int numAccord) const
         const QPolygon triangle({{-4, 8}, {0, 4}, {4, 8}, {-4, 8}});
         Crayon(VersQColor(param.ColSelect)).Ligne(triangle.translated(x, yRythme));
     }
-    const TDecalagesLettres decalages = DecalagesLettres(
+    const TDecalagesLettres decalages = DecalagesLettresSiAccord(
         polices, param, accord, nbCordes, [&](int corde) { return DemiLargeur(numAccord, corde); },
         RetraitAccord(numAccord));
     for (int corde = 1; corde <= nbCordes; ++corde)

@@ -70,7 +70,7 @@ void cEncombrementEcran::Emprises(const cAccord& accord, int nbCordes, int yHaut
     const int retrait = fin && DiagrammeContreFin(param, accord, yHaut)
                             ? RetraitDiagramme(*polices, accord.Diagramme->Accord, *fin)
                             : 0;
-    const TDecalagesLettres decalages = DecalagesLettres(
+    const TDecalagesLettres decalages = DecalagesLettresSiAccord(
         *polices, param, accord, nbCordes,
         [&](int corde) {
             const cNote& note = accord.Notes[corde];

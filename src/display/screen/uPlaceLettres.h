@@ -44,3 +44,14 @@ struct TDecalagesLettres {
 TDecalagesLettres DecalagesLettres(const TPolicesEcran& polices, const TParamEcran& param, const cAccord& accord,
                                    int nbCordes, const std::function<int(int corde)>& demiLargeur,
                                    int retraitAccord = 0);
+
+/// The same, asked for every beat drawn: most have no chord, and nothing of theirs moves.
+template <class TDemiLargeur>
+TDecalagesLettres DecalagesLettresSiAccord(const TPolicesEcran& polices, const TParamEcran& param,
+                                           const cAccord& accord, int nbCordes, const TDemiLargeur& demiLargeur,
+                                           int retraitAccord = 0)
+{
+    if (!accord.Diagramme)
+        return {};
+    return DecalagesLettres(polices, param, accord, nbCordes, demiLargeur, retraitAccord);
+}
