@@ -74,6 +74,7 @@ void amCGDWithTexts(cMesurePiste& bar)
     bend(bar, 3, 1, 150);
     bar.Accords[4].Effets.Assurer().HarmoniqueArtificielle = true;
     bar.Accords[2].Effets.Assurer().TapSlapPop = TTapSlapPop::Slap;
+    bar.Accords[3].TableMix.Assurer();
 }
 
 const DenseBar denseBars[] = {
@@ -196,10 +197,11 @@ Xs xsOf(const cMiseEnPage& layout, int bar, int track = 1)
 
 using Settings = std::function<void(TParamEcran&)>;
 
-/// A kind of item, told apart by the colour setting that only it uses.
+/// A kind of item, told apart by the colour setting that only it uses, or by the red of a mix change's square.
 struct Kind {
     const char* name;
     void (*paint)(TParamEcran&, TCouleur);
+    QRgb channel = 0x00FF00;
 };
 
 const Kind kinds[] = {
@@ -208,10 +210,12 @@ const Kind kinds[] = {
     {"chord names alone", [](TParamEcran& p, TCouleur c) { p.FontAcc.Color = c; }},
     {"diagrams and their names", [](TParamEcran& p, TCouleur c) { p.ColDiag = c; }},
     {"bends, strums and effect letters", [](TParamEcran& p, TCouleur c) { p.ColEff = c; }},
+    {"mix changes", [](TParamEcran&, TCouleur) {}, 0xFF0000},
 };
 
 /// The pixels that one kind of item inks in the bar of `drawn`, at the places that the layout of `laidOut` gives. It
-/// is drawn in white and all else in black on black, adding light, so that what is drawn after it hides none of it.
+/// is drawn in green, a mix change's square is red, and all else is black on black, adding light, so that what is
+/// drawn after it hides none of it.
 std::vector<bool> inkOfKind(const cPartition& laidOut, const cPartition& drawn, const TVue& view, int bar,
                             const Kind& kind, const Settings& settings = {})
 {
@@ -224,7 +228,7 @@ std::vector<bool> inkOfKind(const cPartition& laidOut, const cPartition& drawn, 
     p.ColBackG = p.ColRythm = p.ColLines = p.ColBadBar = 0;
     for (const Kind& other : kinds)
         other.paint(p, 0);
-    kind.paint(p, CouleurBlanche);
+    kind.paint(p, 0x00FF00);
     cEncombrementEcran measure(config);
     const cMiseEnPage layout(laidOut, p, view, &measure);
 
@@ -242,7 +246,7 @@ std::vector<bool> inkOfKind(const cPartition& laidOut, const cPartition& drawn, 
     std::vector<bool> ink(static_cast<std::size_t>(image.width() * image.height()));
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            ink[static_cast<std::size_t>(y * image.width() + x)] = (image.pixel(x, y) & 0xFFFFFF) != 0;
+            ink[static_cast<std::size_t>(y * image.width() + x)] = (image.pixel(x, y) & kind.channel) != 0;
     return ink;
 }
 

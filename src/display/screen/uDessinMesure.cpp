@@ -171,8 +171,10 @@ void cDessinMesure::DessinerTemps(int numAccord) const
         DessinerAccord(numAccord);
     if (accord.Effets && param.AffEff)
         DessinerEffetsAccord(numAccord, decalages);
-    if (accord.TableMix)
-        Crayon(Qt::red).Bloc(x - 2, yHaut - 20, x + 2, yHaut - 16);
+    if (accord.TableMix) {
+        const QRect carre = CarreMixage().translated(x + decalages.Mixage, yHaut);
+        Crayon(Qt::red).Bloc(carre.left(), carre.top(), carre.right() + 1, carre.bottom() + 1);
+    }
 }
 
 bool cDessinMesure::MontreDiagramme(int numAccord) const

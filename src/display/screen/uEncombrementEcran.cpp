@@ -144,7 +144,7 @@ void cEncombrementEcran::AuDessus(const cAccord& accord, int yHaut, int position
     for (const QRect& zone : BoitesAccord(*polices, param, accord))
         boite(zone.translated(retrait, yHaut));
     if (accord.TableMix)
-        boite({-2, yHaut - 20, 4, 4});
+        boite(CarreMixage().translated(decalages.Mixage, yHaut));
     if (!accord.Effets || !param.AffEff)
         return;
     const cEffets_Accord& effets = *accord.Effets;

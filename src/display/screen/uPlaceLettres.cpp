@@ -74,6 +74,11 @@ QRect BoiteTexte(const TPolicesEcran& polices, const TParamEcran& param, const c
     return BoiteEcrite(polices.Textes, -3, -param.EspTexte - 6, platform::fromWindows1252(accord.Texte->Texte));
 }
 
+QRect CarreMixage()
+{
+    return {-2, -20, 4, 4};
+}
+
 QString LettresHarmoniques(const cEffets_Accord& effets)
 {
     if (effets.FadeIn)
@@ -122,6 +127,8 @@ TDecalagesLettres DecalagesLettres(const TPolicesEcran& polices, const TParamEcr
     cPlacement placement(std::move(boitesAccord));
 
     decalages.Texte = placement.Decalage(BoiteTexte(polices, param, accord));
+    if (accord.TableMix)
+        decalages.Mixage = placement.Decalage(CarreMixage());
     if (!param.AffEff)
         return decalages;
     for (int corde = 1; corde <= std::min(nbCordes, accord.Notes.Nombre()); ++corde)

@@ -15,6 +15,8 @@
 std::vector<QRect> BoitesAccord(const TPolicesEcran& polices, const TParamEcran& param, const cAccord& accord);
 /// Where the beat's text lies at its usual place, as wide as its ink; empty where there is none to show.
 QRect BoiteTexte(const TPolicesEcran& polices, const TParamEcran& param, const cAccord& accord);
+/// The square that marks a beat's mix change.
+QRect CarreMixage();
 /// The letters of the beat effects that have no sign, and the letter of tapping, slapping or popping.
 QString LettresHarmoniques(const cEffets_Accord& effets);
 QString LettreTapSlapPop(const cEffets_Accord& effets);
@@ -37,6 +39,7 @@ struct TDecalagesLettres {
     TTableau<int, MaxCordes> Bends{}; ///< the amount of the bend on each string
     int Harmoniques = 0;              ///< the letters of harmonics and of a fade-in
     int TapSlapPop = 0;
+    int Mixage = 0; ///< the square that marks a mix change
 };
 
 /// For a beat whose top string is at height 0, its abscissa at 0; `demiLargeur` gives half the width of the text
