@@ -2,6 +2,7 @@
 
 #include "display/screen/uDessinMesure.h"
 #include "display/screen/uEncombrementEcran.h"
+#include "display/screen/uPlaceLettres.h"
 
 #include "settings/uConfig.h"
 #include "settings/uTextes.h"
@@ -407,4 +408,25 @@ TEST(CrowdedBars, AClickFindsAPushedBeatAndTheBarClosesUpWhenItsChordsGo)
     // The bar after it moves up.
     EXPECT_EQ(layout.Recalculer(TChangement::Cellule, views[0].view), (TPlageMesures{2, 3}));
     EXPECT_EQ(xsOf(layout, 2), xsOf(plain, 2));
+}
+
+TEST(CrowdedBars, RegularSpacingInTheMultitrackViewKeepsTheChordsOfEveryTrackApart)
+{
+    // Evenly spaced, the tracks no longer meet where their rhythms agree: the lower track's quarters stand closer than
+    // the upper track's, which has sixteenths before them.
+    cPartition score = scoreOf("0/1 | 0/1:16 0/1:16 0/1:16 0/1:16 0/1 0/1 0/1 | 0/1:1");
+    addTrack(score, std::string("0/6:1 | ") + amCGDNotation + " | 0/6:1");
+    amCGD(score.MesurePiste(2, 2));
+    score.RestaurerCurseur({1, 2, 1, 1});
+    Drawing drawing;
+    const cMiseEnPage layout(score, drawing.config.ParamEcran,
+                             {.Multipiste = true, .EspacementRegulier = true, .Largeur = 1200}, &drawing.measure);
+
+    const Xs xs = xsOf(layout, 2, 2);
+    for (std::size_t beat = 1; beat < xs.size(); ++beat) {
+        const auto boxes = BoitesAccord(drawing.measure.Polices(), layout.Parametres(),
+                                        score.MesurePiste(2, 2).Accords[static_cast<int>(beat)]);
+        ASSERT_FALSE(boxes.empty());
+        EXPECT_GT(xs[beat] - xs[beat - 1], boxes[0].width()) << "beat " << beat + 1;
+    }
 }

@@ -30,6 +30,15 @@ void SurLePlan(std::span<TEmprise> emprises, int rang)
         emprise.Plan = rang;
 }
 
+/// Boxes drawn `ecart` right of the abscissa of their position.
+void DecalerEmprises(std::span<TEmprise> emprises, double ecart)
+{
+    for (TEmprise& emprise : emprises) {
+        emprise.Gauche -= ecart;
+        emprise.Droite += ecart;
+    }
+}
+
 /// The settings file can hold anything. These bounds are wider than the preferences', and keep every coordinate of
 /// the largest score within an int.
 TParamEcran Assainir(TParamEcran p)
@@ -208,6 +217,9 @@ void cMiseEnPage::Desserrer(int numero, double plusEtroit)
         const int nbCordes = partition.Pistes[pistes[debut.Rang + 1]].NbCordes;
         encombrement->Emprises(*debut.Accord, nbCordes, YCorde(1, nbCordes), static_cast<int>(positions.size()) - 1,
                                fin && debut.X == 0 ? &*fin : nullptr, emprises);
+        // Evenly spaced, a track's beat may stand elsewhere than the other tracks' beats of its point of time; its
+        // boxes stand around its own abscissa, and move with the push of that point.
+        DecalerEmprises(std::span(emprises).subspan(premiere), debut.X - positions.back());
         SurLePlan(std::span(emprises).subspan(premiere), debut.Rang);
     }
     positions.push_back(mesure.Largeur);
