@@ -106,6 +106,12 @@ std::optional<fs::path> DemanderFichierAEnregistrer(QWidget* parent, const cText
     return choisi;
 }
 
+std::optional<fs::path> DemanderFichierCible(QWidget* parent, const cTextes& textes, TGenreFichier genre,
+                                             const fs::path& propose)
+{
+    return Demander(parent, textes, genre, QFileDialog::AcceptSave, propose);
+}
+
 fs::path NomPropose(TGenreFichier genre, const fs::path& fichier, std::string_view titre)
 {
     const char* extension = FiltreDe(genre).Extension;

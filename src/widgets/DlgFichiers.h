@@ -21,6 +21,11 @@ std::optional<std::filesystem::path> DemanderFichierAEnregistrer(QWidget* parent
                                                                  const std::filesystem::path& propose,
                                                                  const std::filesystem::path& sansQuestion = {});
 
+/// Adds the extension to a name without one, and asks nothing about a file already there: for a choice that writes
+/// nothing yet, where what writes the file asks.
+std::optional<std::filesystem::path> DemanderFichierCible(QWidget* parent, const cTextes& textes, TGenreFichier genre,
+                                                          const std::filesystem::path& propose);
+
 /// The name to propose for a score: its own file with the kind's extension, or else one made from its title.
 std::filesystem::path NomPropose(TGenreFichier genre, const std::filesystem::path& fichier, std::string_view titre);
 

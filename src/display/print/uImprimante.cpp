@@ -11,12 +11,14 @@
 #include <QBuffer>
 #include <QDialogButtonBox>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QToolButton>
 #include <algorithm>
 
 namespace {
@@ -51,6 +53,25 @@ void SansQuestionDeRemplacement(QPrintDialog& dialogue)
             dialogue.accept();
         else if (!QMetaObject::invokeMethod(&dialogue, "_q_checkFields"))
             dialogue.accept(); // a dialog that checks nothing
+    });
+}
+
+/// The system's dialog completes the file's name, and browses for it, with folder models that guess a file's kind from
+/// its first bytes: a pseudo-file such as /proc/kmsg would keep the window waiting for ever. Its names are completed
+/// with the editor's own icons, and its button browses with the editor's own dialog, which asks nothing yet either.
+void SansLectureDeFichiers(QPrintDialog& dialogue, const cTextes& textes)
+{
+    for (auto* modele : dialogue.findChildren<QFileSystemModel*>())
+        modele->setIconProvider(IconesParNom());
+    auto* parcourir = dialogue.findChild<QToolButton*>("fileBrowser");
+    auto* fichier = dialogue.findChild<QLineEdit*>("filename");
+    if (!parcourir || !fichier)
+        return;
+    QObject::disconnect(parcourir, &QToolButton::clicked, nullptr, nullptr);
+    QObject::connect(parcourir, &QToolButton::clicked, &dialogue, [&dialogue, &textes, fichier] {
+        if (const auto chemin =
+                DemanderFichierCible(&dialogue, textes, TGenreFichier::PDF, platform::toPath(fichier->text())))
+            fichier->setText(platform::toQString(*chemin));
     });
 }
 
@@ -102,6 +123,7 @@ bool cImprimante::Choisir(QWidget* parent, const cTextes& textes, bool pourImpri
             boutons->button(QDialogButtonBox::Ok)->setText(cLectureTextes(textes).Section(SectionCommune)[TexteOK]);
     }
     SansQuestionDeRemplacement(dialogue);
+    SansLectureDeFichiers(dialogue, textes);
     const bool accepte = dialogue.exec() == QDialog::Accepted;
     // After one of its warnings, the dialog can close with no window active.
     if (parent)

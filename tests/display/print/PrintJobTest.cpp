@@ -9,12 +9,15 @@
 #include "support/Windows.h"
 
 #include <QDialogButtonBox>
+#include <QFileIconProvider>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <gmock/gmock.h>
 #include <ranges>
 #include <set>
@@ -291,6 +294,37 @@ TEST_F(Printing, AFileChosenInTheSetUpIsReplacedOnlyWhenThePrintIsAllowedTo)
 
     // That choice served its job: the next one asks for a file, and whether to replace it, once.
     user.expectFileDialog("SaveDialog_PDF", pdf.toStdString()).expectMessage("out.pdf already exists", "BT_Oui");
+    EXPECT_TRUE(ImprimerPartition(nullptr, context, {1, 1}));
+    EXPECT_EQ(pagesOfFile().size(), 1U);
+}
+
+TEST_F(Printing, TheSetUpCompletesAndBrowsesForItsFileWithoutReadingAnyOrAskingYet)
+{
+    ASSERT_TRUE(platform::writeFileSafely(platform::toPath(pdf), "earlier"));
+    // Only its bytes say that "notes" is a PDF document: a kind guessed from them would wait on /proc/kmsg for ever.
+    ASSERT_TRUE(platform::writeFileSafely(platform::toPath(folder.filePath("notes")), "%PDF-1.4\n"));
+    ASSERT_TRUE(platform::writeFileSafely(platform::toPath(folder.filePath("blank")), ""));
+
+    user.expect("PrinterSetupDialog1", [&](QDialog& setUp) {
+        const auto models = setUp.findChildren<QFileSystemModel*>();
+        EXPECT_FALSE(models.isEmpty()) << "the file name is completed";
+        for (const QFileSystemModel* model : models) {
+            const QAbstractFileIconProvider& kinds = *model->iconProvider();
+            EXPECT_EQ(kinds.type(QFileInfo(folder.filePath("notes"))).toStdString(),
+                      kinds.type(QFileInfo(folder.filePath("blank"))).toStdString());
+        }
+        // The editor's own dialog, which asks nothing about the file already there.
+        user.expectFileDialog("SaveDialog_PDF", platform::toPath(folder.filePath("out")));
+        control<QToolButton>(setUp, "fileBrowser").click();
+        EXPECT_EQ(control<QLineEdit>(setUp, "filename").text().toStdString(), pdf.toStdString());
+        setUp.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly)
+            ->button(QDialogButtonBox::Ok)
+            ->click();
+    });
+    EXPECT_TRUE(printer.Configurer(nullptr, texts));
+    EXPECT_TRUE(platform::readFile(platform::toPath(pdf)) == "earlier");
+
+    user.expectMessage("out.pdf already exists", "BT_Oui");
     EXPECT_TRUE(ImprimerPartition(nullptr, context, {1, 1}));
     EXPECT_EQ(pagesOfFile().size(), 1U);
 }
