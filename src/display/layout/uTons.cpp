@@ -13,3 +13,9 @@ QString TexteTons(int valeur)
     default: return QLocale::system().toString(static_cast<double>(valeur) / UnTon);
     }
 }
+
+QString TexteAppogiature(const cEffet_Appogiature& appogiature)
+{
+    const QString frette = appogiature.EstMorte() ? "x" : QString::number(appogiature.Frette);
+    return appogiature.Dynamique <= TDynamique::mp ? "(" + frette + ")" : frette;
+}

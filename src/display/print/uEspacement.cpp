@@ -1,6 +1,7 @@
 #include "display/print/uEspacement.h"
 
 #include "display/layout/uDesserrage.h"
+#include "display/layout/uTons.h"
 #include "platform/Text.h"
 #include "score/model/uArrondi.h"
 

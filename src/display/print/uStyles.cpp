@@ -79,12 +79,6 @@ double TStylesImpression::LargeurFrettes(const cAccord& accord) const
     return largeur;
 }
 
-QString TexteAppogiature(const cEffet_Appogiature& appogiature)
-{
-    const QString frette = appogiature.EstMorte() ? "x" : QString::number(appogiature.Frette);
-    return appogiature.Dynamique <= TDynamique::mp ? "(" + frette + ")" : frette;
-}
-
 double EcartAppogiature(const cEffet_Appogiature& appogiature)
 {
     return 0.7 + 0.2 * appogiature.Duree;

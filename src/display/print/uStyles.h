@@ -52,8 +52,6 @@ struct TStylesImpression {
 
 TStylesImpression InitialiserStylesImpression(const TZoneImpression& param);
 
-/// A grace note's fret, in brackets when it is soft.
-QString TexteAppogiature(const cEffet_Appogiature& appogiature);
 /// The room between a grace note and the fret numbers of its beat.
 double EcartAppogiature(const cEffet_Appogiature& appogiature);
 

@@ -2,6 +2,8 @@
 
 #include "display/screen/uDessinMesure.h"
 
+#include "display/layout/uTons.h"
+
 #include "display/screen/uGlyphes.h"
 #include "display/screen/uPlaceLettres.h"
 #include "score/model/uArrondi.h"
@@ -170,9 +172,7 @@ void cDessinMesure::DessinerGlissement(int numAccord, int corde, int demiLargeur
 
 void cDessinMesure::DessinerGraceNote(const cEffet_Appogiature& appogiature, int droite, int y) const
 {
-    QString texte = appogiature.EstMorte() ? "x" : QString::number(appogiature.Frette);
-    if (appogiature.Dynamique <= TDynamique::mp)
-        texte = "(" + texte + ")";
+    const QString texte = TexteAppogiature(appogiature);
     const int largeur = polices.Petite.Largeur(texte);
     const int x = droite - 4 - largeur - (appogiature.Duree - 1);
     Crayon(VersQColor(param.ColBackG)).Horizontale(x - 1, x + largeur + 1, y);

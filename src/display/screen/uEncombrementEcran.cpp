@@ -71,12 +71,7 @@ void cEncombrementEcran::Emprises(const cAccord& accord, int nbCordes, int yHaut
                             ? RetraitDiagramme(*polices, accord.Diagramme->Accord, *fin)
                             : 0;
     const TDecalagesLettres decalages = DecalagesLettresSiAccord(
-        *polices, param, accord, nbCordes,
-        [&](int corde) {
-            const cNote& note = accord.Notes[corde];
-            return ((note.Type != TTypeNote::Aucune ? LargeurNote(note) : polices->Notes.Largeur("  ")) + 1) / 2;
-        },
-        retrait);
+        *polices, param, accord, nbCordes, [&](int corde) { return DemiLargeur(accord.Notes[corde]); }, retrait);
     for (int corde = 1; corde <= nbNotes; ++corde)
         Note(accord.Notes[corde], yHaut + (corde - 1) * param.EspLignes, position, decalages.Bends[corde], emprises);
     AuDessus(accord, yHaut, position, retrait, decalages, emprises);
@@ -89,6 +84,12 @@ void cEncombrementEcran::Emprises(const cAccord& accord, int nbCordes, int yHaut
     }
 }
 
+int cEncombrementEcran::DemiLargeur(const cNote& note) const
+{
+    const int largeur = note.Type != TTypeNote::Aucune ? LargeurNote(note) : polices->Notes.Largeur("  ");
+    return (largeur + 1) / 2;
+}
+
 /// The number on its string, with what it carries: the bend to its right, the grace note to its left.
 void cEncombrementEcran::Note(const cNote& note, int y, int position, int decalageBend,
                               std::vector<TEmprise>& emprises) const
@@ -97,7 +98,7 @@ void cEncombrementEcran::Note(const cNote& note, int y, int position, int decala
     if (!ecrite && !note.Effets)
         return;
     const int largeur = ecrite ? LargeurNote(note) : polices->Notes.Largeur("  ");
-    const int demi = (largeur + 1) / 2;
+    const int demi = DemiLargeur(note);
     const double haut = y - param.EspLignes / 2;
     if (ecrite) {
         int droite = largeur - demi + 1;
@@ -115,9 +116,7 @@ void cEncombrementEcran::Note(const cNote& note, int y, int position, int decala
             emprises.push_back({position, static_cast<double>(-bend.left()), static_cast<double>(bend.right() + 1),
                                 static_cast<double>(bend.top()), static_cast<double>(bend.bottom() + 1)});
     if (const auto& appogiature = effets.Appogiature) {
-        QString texte = appogiature->EstMorte() ? "x" : QString::number(appogiature->Frette);
-        if (appogiature->Dynamique <= TDynamique::mp)
-            texte = "(" + texte + ")";
+        const QString texte = TexteAppogiature(*appogiature);
         const int largeurGrace = polices->Petite.Largeur(texte);
         const int gauche = -demi - 4 - largeurGrace - (appogiature->Duree - 1) - 1;
         emprises.push_back({position, static_cast<double>(-gauche), static_cast<double>(gauche + largeurGrace + 2),

@@ -29,6 +29,8 @@ public:
 private:
     /// The text of a fret, without the let-ring mark, in its font.
     int LargeurNote(const cNote& note) const;
+    /// Half of that, or of the blanks of an empty string, rounded up: where the bend starts.
+    int DemiLargeur(const cNote& note) const;
     void Note(const cNote& note, int y, int position, int decalageBend, std::vector<TEmprise>& emprises) const;
     /// The chord stands `retrait` right of its place.
     void AuDessus(const cAccord& accord, int yHaut, int position, int retrait, const TDecalagesLettres& decalages,
