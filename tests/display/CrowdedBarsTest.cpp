@@ -217,8 +217,8 @@ const Kind kinds[] = {
 /// The pixels that one kind of item inks in the bar of `drawn`, at the places that the layout of `laidOut` gives. It
 /// is drawn in green, a mix change's square is red, and all else is black on black, adding light, so that what is
 /// drawn after it hides none of it.
-std::vector<bool> inkOfKind(const cPartition& laidOut, const cPartition& drawn, const TVue& view, int bar,
-                            const Kind& kind, const Settings& settings = {})
+QImage imageOfKind(const cPartition& laidOut, const cPartition& drawn, const TVue& view, int bar, const Kind& kind,
+                   TCouleur colour, const Settings& settings = {})
 {
     cConfig config;
     TParamEcran& p = config.ParamEcran;
@@ -229,7 +229,7 @@ std::vector<bool> inkOfKind(const cPartition& laidOut, const cPartition& drawn, 
     p.ColBackG = p.ColRythm = p.ColLines = p.ColBadBar = 0;
     for (const Kind& other : kinds)
         other.paint(p, 0);
-    kind.paint(p, 0x00FF00);
+    kind.paint(p, colour);
     cEncombrementEcran measure(config);
     const cMiseEnPage layout(laidOut, p, view, &measure);
 
@@ -244,6 +244,13 @@ std::vector<bool> inkOfKind(const cPartition& laidOut, const cPartition& drawn, 
         const TScene scene{drawn, layout, config, texts, measure.Polices()};
         cDessinMesure(painter, scene, bar, 1, 0).DessinerMesure();
     }
+    return image;
+}
+
+std::vector<bool> inkOfKind(const cPartition& laidOut, const cPartition& drawn, const TVue& view, int bar,
+                            const Kind& kind, const Settings& settings = {})
+{
+    const QImage image = imageOfKind(laidOut, drawn, view, bar, kind, 0x00FF00, settings);
     std::vector<bool> ink(static_cast<std::size_t>(image.width() * image.height()));
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
@@ -374,6 +381,12 @@ TEST(CrowdedBars, ABarWhereNothingMeetsKeepsItsWidths)
              grace(bar, 4, 6, 3);
              bar.Accords[4].Notes[6].Effets->Appogiature->Dynamique = TDynamique::f;
          }},
+        {"Vibrato on quarters, over a bend on the third string", "5/3 7/3 5/2 7/2",
+         [](cMesurePiste& bar) {
+             bend(bar, 1, 3, 100);
+             for (cAccord& beat : bar.Accords)
+                 beat.Effets.Assurer().Vibrato = true;
+         }},
     };
     for (const DenseBar& roomy : roomyBars)
         for (const auto& [viewName, view] : views) {
@@ -429,4 +442,94 @@ TEST(CrowdedBars, RegularSpacingInTheMultitrackViewKeepsTheChordsOfEveryTrackApa
         ASSERT_FALSE(boxes.empty());
         EXPECT_GT(xs[beat] - xs[beat - 1], boxes[0].width()) << "beat " << beat + 1;
     }
+}
+
+namespace {
+
+void vibrato(cMesurePiste& bar, std::initializer_list<int> beats)
+{
+    for (const int beat : beats)
+        bar.Accords[beat].Effets.Assurer().Vibrato = true;
+}
+
+/// Lead guitar: vibrato over bends and harmonics.
+const DenseBar shakenBars[] = {
+    {"A whole note on fret 22 with a Full bend and vibrato", "22/1:1",
+     [](cMesurePiste& bar) {
+         bend(bar, 1, 1, 100);
+         vibrato(bar, {1});
+     }},
+    {"Pinch harmonics with vibrato, and natural ones after them", "12/3:8 12/3:8 14/3:8 14/3:8 5/3:8 7/3:8 7/3:8 5/3:8",
+     [](cMesurePiste& bar) {
+         vibrato(bar, {1, 2, 3, 5, 7});
+         for (const int beat : {1, 2, 3, 4})
+             bar.Accords[beat].Effets.Assurer().HarmoniqueArtificielle = true;
+         for (const int beat : {5, 6, 7, 8})
+             bar.Accords[beat].Effets.Assurer().HarmoniqueNaturelle = true;
+     }},
+    {"Sixteenths bent a tone and a half and shaken",
+     "15/1:16 17/1:16 15/1:16 17/1:16 14/2:16 15/2:16 17/2:16 15/2:16 12/1:2",
+     [](cMesurePiste& bar) {
+         for (const int beat : {1, 3, 9})
+             bend(bar, beat, 1, 150);
+         for (const int beat : {5, 7})
+             bend(bar, beat, 2, 100);
+         vibrato(bar, {1, 2, 3, 5, 6, 7, 9});
+         bar.Accords[4].Effets.Assurer().TapSlapPop = TTapSlapPop::Tapping;
+     }},
+    {"The tremolo bar before a dip", "7/2:8 7/2:8 9/2 7/1:8 7/1:8 5/1",
+     [](cMesurePiste& bar) {
+         for (const int beat : {1, 4})
+             bar.Accords[beat].Effets.Assurer().TremoloBar = true;
+         for (const int beat : {2, 5})
+             bar.Accords[beat].Effets.Assurer().CoupVB = 50;
+         bend(bar, 4, 1, 50);
+     }},
+    {"Am C G D with vibrato, a harmonic and a bend", amCGDNotation,
+     [](cMesurePiste& bar) {
+         amCGD(bar);
+         vibrato(bar, {1, 2, 3, 4});
+         bar.Accords[2].Effets.Assurer().HarmoniqueArtificielle = true;
+         bend(bar, 3, 1, 100);
+     }},
+};
+
+} // namespace
+
+TEST(CrowdedBars, AVibratoIsDrawnThroughNoBendAmountOrLetterInAnyView)
+{
+    // Drawn faintly and added up, so that where the wave falls on other ink the sum tells.
+    constexpr TCouleur Faint = 0x004000;
+    const Kind& effects = kinds[4];
+    for (const DenseBar& shaken : shakenBars)
+        for (const auto& [viewName, view] : views) {
+            SCOPED_TRACE(std::string(shaken.name) + ", " + viewName + " view");
+            const cPartition score = scoreWith(shaken);
+            cPartition unshaken = score;
+            for (cAccord& beat : unshaken.MesurePiste(2, 1).Accords)
+                if (beat.Effets)
+                    beat.Effets->Vibrato = beat.Effets->TremoloBar = false;
+            const QImage all = imageOfKind(score, score, view, 2, effects, Faint);
+            const QImage others = imageOfKind(score, unshaken, view, 2, effects, Faint);
+
+            std::vector<std::vector<bool>> inks;
+            for (const Kind& kind : kinds)
+                if (&kind != &effects)
+                    inks.push_back(inkOfKind(score, score, view, 2, kind));
+            int wave = 0;
+            std::set<std::string> met;
+            for (int y = 0; y < all.height(); ++y)
+                for (int x = 0; x < all.width(); ++x) {
+                    if (qGreen(all.pixel(x, y)) == qGreen(others.pixel(x, y)))
+                        continue;
+                    ++wave;
+                    if (qGreen(others.pixel(x, y)) > 0)
+                        met.insert(effects.name);
+                    for (std::size_t kind = 0; kind < inks.size(); ++kind)
+                        if (inks[kind][static_cast<std::size_t>(y * all.width() + x)])
+                            met.insert(kinds[kind < 4 ? kind : kind + 1].name);
+                }
+            EXPECT_GT(wave, 0);
+            EXPECT_EQ(met, std::set<std::string>{});
+        }
 }

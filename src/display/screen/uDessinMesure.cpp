@@ -144,6 +144,13 @@ int cDessinMesure::XApresLibelleFin() const
     return xDebut + RetraitLibelleFin + polices.Fins.Largeur(LibelleFin());
 }
 
+TDecalagesLettres cDessinMesure::Decalages(int numAccord) const
+{
+    return DecalagesLettresSiAccord(
+        polices, param, cellule.Accords[numAccord], nbCordes, [&](int corde) { return DemiLargeur(numAccord, corde); },
+        RetraitAccord(numAccord));
+}
+
 void cDessinMesure::DessinerTemps(int numAccord) const
 {
     const cAccord& accord = cellule.Accords[numAccord];
@@ -155,9 +162,7 @@ void cDessinMesure::DessinerTemps(int numAccord) const
         const QPolygon triangle({{-4, 8}, {0, 4}, {4, 8}, {-4, 8}});
         Crayon(VersQColor(param.ColSelect)).Ligne(triangle.translated(x, yRythme));
     }
-    const TDecalagesLettres decalages = DecalagesLettresSiAccord(
-        polices, param, accord, nbCordes, [&](int corde) { return DemiLargeur(numAccord, corde); },
-        RetraitAccord(numAccord));
+    const TDecalagesLettres decalages = Decalages(numAccord);
     for (int corde = 1; corde <= nbCordes; ++corde)
         DessinerNote(numAccord, corde, decalages.Bends[corde]);
     if (accord.EstSilence())

@@ -36,6 +36,8 @@ private:
     /// How far right of its place the beat's chord stands.
     int RetraitAccord(int numAccord) const;
     int XApresLibelleFin() const;
+    /// How far right of their places the beat's letters stand.
+    TDecalagesLettres Decalages(int numAccord) const;
     void DessinerTemps(int numAccord) const;
     bool MontreDiagramme(int numAccord) const;
     int YDiagramme() const;

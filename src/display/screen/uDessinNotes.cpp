@@ -186,10 +186,21 @@ void cDessinMesure::DessinerEffetsAccord(int numAccord, const TDecalagesLettres&
     const int x = xAccords[numAccord];
     const auto place = numAccord < cellule.NbAccords() ? std::optional(xAccords[numAccord + 1] - x) : std::nullopt;
 
-    if (effets.Vibrato)
-        DessinerOnde(crayon, OndeVibrato, {x, yHaut - 12}, place);
-    if (effets.TremoloBar)
-        DessinerOnde(crayon, OndeTremoloBar, {x, yHaut - 12}, place);
+    if (effets.Vibrato || effets.TremoloBar) {
+        const cAccord& accord = cellule.Accords[numAccord];
+        std::vector<QRect> propres = BoitesBends(
+            polices, param, accord, nbCordes, [&](int corde) { return DemiLargeur(numAccord, corde); }, decalages);
+        std::ranges::copy(BoitesLettres(polices, effets, decalages), std::back_inserter(propres));
+        const std::vector<QRect> suivant = place ? BoitesDessus(polices, param, cellule.Accords[numAccord + 1],
+                                                                RetraitAccord(numAccord + 1), Decalages(numAccord + 1))
+                                                 : std::vector<QRect>();
+        for (const TOnde* onde :
+             {effets.Vibrato ? &OndeVibrato : nullptr, effets.TremoloBar ? &OndeTremoloBar : nullptr})
+            if (onde) {
+                const int debut = DebutOnde(*onde, propres);
+                DessinerOnde(crayon, *onde, {x + debut, yHaut - 12}, NbPeriodesOnde(*onde, debut, place, suivant));
+            }
+    }
     if (const QString lettres = LettresHarmoniques(effets); !lettres.isEmpty())
         crayon.TexteCentre(polices.Petite, x - 1 + decalages.Harmoniques, yHaut - 15, lettres);
     if (const QString lettre = LettreTapSlapPop(effets); !lettre.isEmpty())

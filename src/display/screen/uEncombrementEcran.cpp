@@ -74,7 +74,7 @@ void cEncombrementEcran::Emprises(const cAccord& accord, int nbCordes, int yHaut
         *polices, param, accord, nbCordes, [&](int corde) { return DemiLargeur(accord.Notes[corde]); }, retrait);
     for (int corde = 1; corde <= nbNotes; ++corde)
         Note(accord.Notes[corde], yHaut + (corde - 1) * param.EspLignes, position, decalages.Bends[corde], emprises);
-    AuDessus(accord, yHaut, position, retrait, decalages, emprises);
+    AuDessus(accord, nbCordes, yHaut, position, retrait, decalages, emprises);
 
     const auto& effets = accord.Effets;
     if (effets && param.AffEff && (effets->BrushUp > 0 || effets->BrushDown > 0)) {
@@ -124,40 +124,27 @@ void cEncombrementEcran::Note(const cNote& note, int y, int position, int decala
     }
 }
 
-/// The beat's text, its chord and the letters and signs of its effects.
-void cEncombrementEcran::AuDessus(const cAccord& accord, int yHaut, int position, int retrait,
+/// The beat's text, its chord and the letters and signs of its effects, and the wave of a vibrato or of the tremolo
+/// bar at its least: what stands further right is measured with the next beat.
+void cEncombrementEcran::AuDessus(const cAccord& accord, int nbCordes, int yHaut, int position, int retrait,
                                   const TDecalagesLettres& decalages, std::vector<TEmprise>& emprises) const
 {
-    const auto texte = [&](const cPolice& police, int gauche, int haut, const QString& contenu) {
-        emprises.push_back({position, static_cast<double>(-gauche),
-                            static_cast<double>(gauche + police.Largeur(contenu)), static_cast<double>(haut),
-                            static_cast<double>(haut + police.Hauteur())});
-    };
     const auto boite = [&](QRect zone) {
         emprises.push_back({position, static_cast<double>(-zone.left()), static_cast<double>(zone.right() + 1),
                             static_cast<double>(zone.top()), static_cast<double>(zone.bottom() + 1)});
     };
+    for (const QRect& zone : BoitesDessus(*polices, param, accord, retrait, decalages))
+        boite(zone.translated(0, yHaut));
 
-    if (const QRect zone = BoiteTexte(*polices, param, accord); !zone.isEmpty())
-        boite(zone.translated(decalages.Texte, yHaut));
-    for (const QRect& zone : BoitesAccord(*polices, param, accord))
-        boite(zone.translated(retrait, yHaut));
-    if (accord.TableMix)
-        boite(CarreMixage().translated(decalages.Mixage, yHaut));
-    if (!accord.Effets || !param.AffEff)
+    const auto& effets = accord.Effets;
+    if (!effets || !param.AffEff || !(effets->Vibrato || effets->TremoloBar))
         return;
-    const cEffets_Accord& effets = *accord.Effets;
-    if (const QString lettres = LettresHarmoniques(effets); !lettres.isEmpty())
-        texte(polices->Petite, -1 - Arrondir(polices->Petite.Largeur(lettres) / 2.0) + decalages.Harmoniques,
-              yHaut - 15, lettres);
-    if (const QString lettre = LettreTapSlapPop(effets); !lettre.isEmpty())
-        texte(polices->Petite, -3 + decalages.TapSlapPop, yHaut - 14, lettre);
-    if (effets.CoupVB > 0) {
-        const QString profondeur = TexteTons(effets.CoupVB);
-        const int haut = yHaut - 15 - polices->Minuscule.Hauteur() / 2;
-        boite(QRect(-11, haut, 23, yHaut - 8 - haut));
-        texte(polices->Minuscule, -Arrondir(polices->Minuscule.Largeur(profondeur) / 2.0), haut, profondeur);
-    }
+    std::vector<QRect> propres = BoitesBends(
+        *polices, param, accord, nbCordes, [&](int corde) { return DemiLargeur(accord.Notes[corde]); }, decalages);
+    std::ranges::copy(BoitesLettres(*polices, *effets, decalages), std::back_inserter(propres));
+    for (const TOnde* onde : {effets->Vibrato ? &OndeVibrato : nullptr, effets->TremoloBar ? &OndeTremoloBar : nullptr})
+        if (onde)
+            boite(EtendueOnde(*onde, DebutOnde(*onde, propres), NbPeriodesMinimal).translated(0, yHaut));
 }
 
 void cEncombrementEcran::Fermer(int yHaut, int position, std::vector<TEmprise>& emprises) const

@@ -33,8 +33,8 @@ private:
     int DemiLargeur(const cNote& note) const;
     void Note(const cNote& note, int y, int position, int decalageBend, std::vector<TEmprise>& emprises) const;
     /// The chord stands `retrait` right of its place.
-    void AuDessus(const cAccord& accord, int yHaut, int position, int retrait, const TDecalagesLettres& decalages,
-                  std::vector<TEmprise>& emprises) const;
+    void AuDessus(const cAccord& accord, int nbCordes, int yHaut, int position, int retrait,
+                  const TDecalagesLettres& decalages, std::vector<TEmprise>& emprises) const;
 
     const cConfig& config;
     TParamEcran param;

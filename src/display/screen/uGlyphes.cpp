@@ -203,9 +203,77 @@ void DessinerArcDessous(const cCrayon& crayon, int x1, int x2, int y)
     DessinerArc(crayon, x1, x2, y + 5, 1);
 }
 
-void DessinerOnde(const cCrayon& crayon, const TOnde& onde, QPoint coin, std::optional<int> place)
+namespace {
+
+/// The blank columns between a wave and what it keeps clear of.
+constexpr int JourOnde = 2;
+/// From the top string to the top of a wave.
+constexpr int HauteurOnde = 12;
+
+bool MemesHauteurs(const QRect& une, const QRect& autre)
 {
-    const int nbPeriodes = place ? std::max(1, *place / onde.Periode - 2) + 1 : onde.NbEnFinDeMesure;
+    return une.top() <= autre.bottom() && autre.top() <= une.bottom();
+}
+
+/// The rows of a picture that hold ink.
+std::pair<int, int> RangeesEncrees(TMotif motif)
+{
+    int premiere = -1;
+    int derniere = -1;
+    int rangee = 0;
+    for (std::size_t debut = 0; debut < motif.size(); ++rangee) {
+        const std::size_t fin = std::min(motif.find('\n', debut), motif.size());
+        if (motif.substr(debut, fin - debut).find('#') != TMotif::npos) {
+            premiere = premiere < 0 ? rangee : premiere;
+            derniere = rangee;
+        }
+        debut = fin + 1;
+    }
+    return {premiere, derniere};
+}
+
+} // namespace
+
+QRect EtendueOnde(const TOnde& onde, int debut, int nbPeriodes)
+{
+    const auto [premiere, derniere] = RangeesEncrees(onde.Motif);
+    return {debut, premiere - HauteurOnde, nbPeriodes * onde.Periode, derniere - premiere + 1};
+}
+
+int DebutOnde(const TOnde& onde, std::span<const QRect> propres)
+{
+    // Moving right past one sign may bring the wave against another that stands further right.
+    int debut = 0;
+    for (bool bouge = true; bouge;) {
+        bouge = false;
+        const QRect onde0 = EtendueOnde(onde, debut, NbPeriodesMinimal);
+        for (const QRect& boite : propres)
+            if (MemesHauteurs(boite, onde0) && boite.right() + JourOnde >= debut) {
+                debut = boite.right() + 1 + JourOnde;
+                bouge = true;
+            }
+    }
+    return debut;
+}
+
+int NbPeriodesOnde(const TOnde& onde, int debut, std::optional<int> place, std::span<const QRect> suivant)
+{
+    if (!place)
+        return onde.NbEnFinDeMesure;
+    int nbPeriodes = std::max(1, (*place - debut) / onde.Periode - 2) + 1;
+    const auto rencontre = [&](int nb) {
+        const QRect etendue = EtendueOnde(onde, debut, nb);
+        return std::ranges::any_of(suivant, [&](const QRect& boite) {
+            return MemesHauteurs(boite, etendue) && etendue.right() + JourOnde >= boite.left() + *place;
+        });
+    };
+    while (nbPeriodes > NbPeriodesMinimal && rencontre(nbPeriodes))
+        --nbPeriodes;
+    return std::max(nbPeriodes, NbPeriodesMinimal);
+}
+
+void DessinerOnde(const cCrayon& crayon, const TOnde& onde, QPoint coin, int nbPeriodes)
+{
     for (int periode = 0; periode < nbPeriodes; ++periode)
         crayon.Motif(coin + QPoint(periode * onde.Periode, 0), onde.Motif);
 }

@@ -4,6 +4,9 @@
 
 #include "display/screen/uDessinPartition.h"
 
+#include <optional>
+#include <span>
+
 /// The arrow of a bend and its amount; `coin` is the top left corner of the arrow. The amount stands
 /// `decalageValeur` pixels right of its place over the arrow's tip, where it keeps clear of a chord.
 void DessinerBend(const cCrayon& crayon, const TPolicesEcran& polices, const cEffet_Bend& bend, QPoint coin,
@@ -37,8 +40,22 @@ constexpr TOnde OndeTremoloBar{9, 2,
                                ".....##.#\n"
                                "......##."};
 
-/// `coin` is the top left corner of the wave, which stops a little before the next beat, which is `place` pixels away.
-void DessinerOnde(const cCrayon& crayon, const TOnde& onde, QPoint coin, std::optional<int> place);
+/// How many periods a wave has at least, before a beat that is not the last of its bar.
+constexpr int NbPeriodesMinimal = 2;
+
+/// Where a beat's wave starts, right of the beat: past what the beat itself writes at its heights, as the arrow and
+/// the amount of a bend on the top string or the letters of a harmonic, so that none of them is drawn through. The
+/// boxes are those of the beat, and so is the answer, for a beat whose top string is at height 0.
+int DebutOnde(const TOnde& onde, std::span<const QRect> propres);
+/// How many periods a wave that starts at `debut` has: up to a little before the next beat, which is `place` pixels
+/// away (none for the last beat of a bar), and before what that beat writes at the wave's heights, `suivant`, in the
+/// next beat's own coordinates; never fewer than the least, which the layout keeps room for.
+int NbPeriodesOnde(const TOnde& onde, int debut, std::optional<int> place, std::span<const QRect> suivant);
+/// Where a wave of that many periods lies, from the top of its system's top string.
+QRect EtendueOnde(const TOnde& onde, int debut, int nbPeriodes);
+
+/// `coin` is the top left corner of the wave.
+void DessinerOnde(const cCrayon& crayon, const TOnde& onde, QPoint coin, int nbPeriodes);
 
 /// The V of a tremolo-bar dip, its depth written inside.
 void DessinerTremoloBarre(const cCrayon& crayon, const TPolicesEcran& polices, int profondeur, QPoint pointe);

@@ -1,5 +1,6 @@
 #include "display/screen/uPlaceLettres.h"
 
+#include "display/layout/uTons.h"
 #include "display/screen/uDessinDiagramme.h"
 #include "display/screen/uGlyphes.h"
 #include "platform/Text.h"
@@ -147,4 +148,57 @@ TDecalagesLettres DecalagesLettres(const TPolicesEcran& polices, const TParamEcr
                 placement.Decalage({-3, -14, polices.Petite.Largeur(lettre), polices.Petite.Hauteur()});
     }
     return decalages;
+}
+
+std::vector<QRect> BoitesLettres(const TPolicesEcran& polices, const cEffets_Accord& effets,
+                                 const TDecalagesLettres& decalages)
+{
+    std::vector<QRect> boites;
+    const auto texte = [&](const cPolice& police, int gauche, int haut, const QString& contenu) {
+        boites.emplace_back(gauche, haut, police.Largeur(contenu), police.Hauteur());
+    };
+    if (const QString lettres = LettresHarmoniques(effets); !lettres.isEmpty())
+        texte(polices.Petite, -1 - Arrondir(polices.Petite.Largeur(lettres) / 2.0) + decalages.Harmoniques, -15,
+              lettres);
+    if (const QString lettre = LettreTapSlapPop(effets); !lettre.isEmpty())
+        texte(polices.Petite, -3 + decalages.TapSlapPop, -14, lettre);
+    if (effets.CoupVB > 0) {
+        const QString profondeur = TexteTons(effets.CoupVB);
+        const int haut = -15 - polices.Minuscule.Hauteur() / 2;
+        boites.emplace_back(-11, haut, 23, -8 - haut);
+        texte(polices.Minuscule, -Arrondir(polices.Minuscule.Largeur(profondeur) / 2.0), haut, profondeur);
+    }
+    return boites;
+}
+
+std::vector<QRect> BoitesDessus(const TPolicesEcran& polices, const TParamEcran& param, const cAccord& accord,
+                                int retraitAccord, const TDecalagesLettres& decalages)
+{
+    std::vector<QRect> boites;
+    if (const QRect zone = BoiteTexte(polices, param, accord); !zone.isEmpty())
+        boites.push_back(zone.translated(decalages.Texte, 0));
+    for (const QRect& zone : BoitesAccord(polices, param, accord))
+        boites.push_back(zone.translated(retraitAccord, 0));
+    if (accord.TableMix)
+        boites.push_back(CarreMixage().translated(decalages.Mixage, 0));
+    if (accord.Effets && param.AffEff)
+        for (const QRect& zone : BoitesLettres(polices, *accord.Effets, decalages))
+            boites.push_back(zone);
+    return boites;
+}
+
+std::vector<QRect> BoitesBends(const TPolicesEcran& polices, const TParamEcran& param, const cAccord& accord,
+                               int nbCordes, const std::function<int(int corde)>& demiLargeur,
+                               const TDecalagesLettres& decalages)
+{
+    std::vector<QRect> boites;
+    if (!param.AffEff)
+        return boites;
+    for (int corde = 1; corde <= std::min(nbCordes, accord.Notes.Nombre()); ++corde)
+        if (const auto& effets = accord.Notes[corde].Effets; effets && effets->Bend) {
+            const QPoint coin(demiLargeur(corde) + 1, (corde - 1) * param.EspLignes - 11);
+            if (const QRect boite = EtendueBend(polices, *effets->Bend, coin, decalages.Bends[corde]); !boite.isEmpty())
+                boites.push_back(boite);
+        }
+    return boites;
 }

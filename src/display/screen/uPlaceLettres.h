@@ -48,6 +48,19 @@ TDecalagesLettres DecalagesLettres(const TPolicesEcran& polices, const TParamEcr
                                    int nbCordes, const std::function<int(int corde)>& demiLargeur,
                                    int retraitAccord = 0);
 
+/// What the letters and signs of the beat's effects cover above the staff: the letters of harmonics, of a fade-in and
+/// of tapping, slapping or popping, and the V of a tremolo-bar dip with its depth. For a beat whose top string is at
+/// height 0, its abscissa at 0.
+std::vector<QRect> BoitesLettres(const TPolicesEcran& polices, const cEffets_Accord& effets,
+                                 const TDecalagesLettres& decalages);
+/// All that the beat writes above the staff: its text, its chord, its mix change and its letters.
+std::vector<QRect> BoitesDessus(const TPolicesEcran& polices, const TParamEcran& param, const cAccord& accord,
+                                int retraitAccord, const TDecalagesLettres& decalages);
+/// The arrows of the beat's bends with their amounts.
+std::vector<QRect> BoitesBends(const TPolicesEcran& polices, const TParamEcran& param, const cAccord& accord,
+                               int nbCordes, const std::function<int(int corde)>& demiLargeur,
+                               const TDecalagesLettres& decalages);
+
 /// The same, asked for every beat drawn: most have no chord, and nothing of theirs moves.
 template <class TDemiLargeur>
 TDecalagesLettres DecalagesLettresSiAccord(const TPolicesEcran& polices, const TParamEcran& param,
