@@ -191,14 +191,19 @@ void cDessinMesure::DessinerEffetsAccord(int numAccord, const TDecalagesLettres&
         std::vector<QRect> propres = BoitesBends(
             polices, param, accord, nbCordes, [&](int corde) { return DemiLargeur(numAccord, corde); }, decalages);
         std::ranges::copy(BoitesLettres(polices, effets, decalages), std::back_inserter(propres));
-        const std::vector<QRect> suivant = place ? BoitesDessus(polices, param, cellule.Accords[numAccord + 1],
-                                                                RetraitAccord(numAccord + 1), Decalages(numAccord + 1))
-                                                 : std::vector<QRect>();
+        // Ahead stand the next beat's letters, or the closing line with the next bar's number over it.
+        std::vector<QRect> devant;
+        if (place)
+            for (const QRect& boite : BoitesDessus(polices, param, cellule.Accords[numAccord + 1],
+                                                   RetraitAccord(numAccord + 1), Decalages(numAccord + 1)))
+                devant.push_back(boite.translated(*place, 0));
+        else
+            devant.emplace_back(xFin - x - AvantNumeroMesure(polices, param), -yHaut, 2, yBas);
         for (const TOnde* onde :
              {effets.Vibrato ? &OndeVibrato : nullptr, effets.TremoloBar ? &OndeTremoloBar : nullptr})
             if (onde) {
                 const int debut = DebutOnde(*onde, propres);
-                DessinerOnde(crayon, *onde, {x + debut, yHaut - 12}, NbPeriodesOnde(*onde, debut, place, suivant));
+                DessinerOnde(crayon, *onde, {x + debut, yHaut - 12}, NbPeriodesOnde(*onde, debut, place, devant));
             }
     }
     if (const QString lettres = LettresHarmoniques(effets); !lettres.isEmpty())

@@ -153,4 +153,8 @@ void cEncombrementEcran::Fermer(int yHaut, int position, std::vector<TEmprise>& 
     // The closing line, over the strings and what hangs under them.
     emprises.push_back({position, 0, 2, portee, portee + Loin});
     emprises.push_back({position, -DebordDessus, 0, portee - Loin, portee});
+    // A wave ends within its bar: over the line stands the next bar's number.
+    const QRect onde = EtendueOnde(OndeTremoloBar, 0, NbPeriodesMinimal).translated(0, yHaut);
+    emprises.push_back({position, static_cast<double>(AvantNumeroMesure(*polices, param)), 2,
+                        static_cast<double>(onde.top()), static_cast<double>(onde.bottom() + 1)});
 }

@@ -256,15 +256,13 @@ int DebutOnde(const TOnde& onde, std::span<const QRect> propres)
     return debut;
 }
 
-int NbPeriodesOnde(const TOnde& onde, int debut, std::optional<int> place, std::span<const QRect> suivant)
+int NbPeriodesOnde(const TOnde& onde, int debut, std::optional<int> place, std::span<const QRect> obstacles)
 {
-    if (!place)
-        return onde.NbEnFinDeMesure;
-    int nbPeriodes = std::max(1, (*place - debut) / onde.Periode - 2) + 1;
+    int nbPeriodes = place ? std::max(1, (*place - debut) / onde.Periode - 2) + 1 : onde.NbEnFinDeMesure;
     const auto rencontre = [&](int nb) {
         const QRect etendue = EtendueOnde(onde, debut, nb);
-        return std::ranges::any_of(suivant, [&](const QRect& boite) {
-            return MemesHauteurs(boite, etendue) && etendue.right() + JourOnde >= boite.left() + *place;
+        return std::ranges::any_of(obstacles, [&](const QRect& boite) {
+            return MemesHauteurs(boite, etendue) && etendue.right() + JourOnde >= boite.left();
         });
     };
     while (nbPeriodes > NbPeriodesMinimal && rencontre(nbPeriodes))

@@ -202,3 +202,9 @@ std::vector<QRect> BoitesBends(const TPolicesEcran& polices, const TParamEcran& 
         }
     return boites;
 }
+
+int AvantNumeroMesure(const TPolicesEcran& polices, const TParamEcran& param)
+{
+    // Room for a number of two digits; later ones are read by their bar line.
+    return param.AffNum ? (polices.Numeros.Largeur("00") + 1) / 2 : 0;
+}

@@ -61,6 +61,9 @@ std::vector<QRect> BoitesBends(const TPolicesEcran& polices, const TParamEcran& 
                                int nbCordes, const std::function<int(int corde)>& demiLargeur,
                                const TDecalagesLettres& decalages);
 
+/// How far left of a closing line the next bar's number reaches, written over it.
+int AvantNumeroMesure(const TPolicesEcran& polices, const TParamEcran& param);
+
 /// The same, asked for every beat drawn: most have no chord, and nothing of theirs moves.
 template <class TDemiLargeur>
 TDecalagesLettres DecalagesLettresSiAccord(const TPolicesEcran& polices, const TParamEcran& param,
