@@ -31,6 +31,8 @@ constexpr double LargeurBrush = 2;
 constexpr double LargeurConnexion = 2;
 constexpr double LargeurBend = 3.5;
 constexpr double LargeurTons = 2.2;
+/// Between a zigzag and the next beat's letters.
+constexpr double JourOnde = 0.5;
 
 /// How far ink reaches on either side of a beat.
 struct TEncombrement {
@@ -80,9 +82,10 @@ double Desserrer(const cMesurePiste& cellule, const TZoneImpression& param, cons
                  std::span<double> XImp, double largeur)
 {
     constexpr double Jour = 1;
-    // Two bands: on the staff, and above it.
+    // Three bands: on the staff, the chords above it, and the effects' letters and zigzags between them.
     constexpr double Portee = 0;
     constexpr double Dessus = 1;
+    constexpr double Effets = 2;
     // The margins of the bar offer some room before the first beat and after the last.
     double finPortee = -5;
     double finDessus = -7;
@@ -96,6 +99,17 @@ double Desserrer(const cMesurePiste& cellule, const TZoneImpression& param, cons
         emprises.push_back({position, surLaPortee.Gauche, surLaPortee.Droite, Portee, Portee + 1});
         if (const auto& auDessus = dessus.emplace_back(AuDessus(accord, param, styles)))
             emprises.push_back({position, auDessus->Gauche, auDessus->Droite, Dessus, Dessus + 1});
+        // Letters are as wide as their ink, and only the zigzag asks for room after it: letters that merely come near
+        // each other stay where they are.
+        if (const auto [gauche, droite] = LettresAHauteurOnde(accord, param, styles); gauche > 0 || droite > 0)
+            emprises.push_back({position, gauche - Jour / 2, droite - Jour / 2, Effets, Effets + 1});
+        if (const auto& effets = accord.Effets; effets && param.AffEff_Prt && (effets->Vibrato || effets->TremoloBar)) {
+            const TOndeImprimee& onde = effets->Vibrato ? OndeVibratoImprimee : OndeTremoloBarImprimee;
+            const double debut = DebutOndeImprimee(onde, accord, param, styles);
+            emprises.push_back({position, -debut - Jour / 2,
+                                debut + TOndeImprimee::NbSegmentsMinimal * onde.Pas + JourOnde - Jour / 2, Effets,
+                                Effets + 1});
+        }
     }
     const double poussee = ::Desserrer(XImp.first(portee.size()), emprises, Jour);
 

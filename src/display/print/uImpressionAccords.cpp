@@ -4,7 +4,6 @@
 
 namespace {
 
-constexpr double HauteurEffets = 3.5; ///< above string 1
 constexpr double TraitDiagramme = 0.12;
 
 void ImprimerBrush(const TSysteme& s, const TAccordImp& a, const cEffets_Accord& effets)
@@ -19,28 +18,19 @@ void ImprimerBrush(const TSysteme& s, const TAccordImp& a, const cEffets_Accord&
         s.Feuille.Pointe(bas, -1, TraitFin);
 }
 
-QString LettresEffet(const cEffets_Accord& effets)
-{
-    constexpr const char* Frappes[] = {"", "T", "S", "P"};
-    if (effets.FadeIn)
-        return "<";
-    if (effets.HarmoniqueArtificielle)
-        return "A.H.";
-    return effets.HarmoniqueNaturelle ? "H" : Frappes[static_cast<int>(effets.TapSlapPop)];
-}
-
-/// A zigzag from the beat to a little before the next.
-void ImprimerOnde(const TSysteme& s, const TAccordImp& a, double pas, double epaisseur)
+/// A zigzag from past what the beat writes at its height to a little before the next beat.
+void ImprimerOnde(const TSysteme& s, const TAccordImp& a, const TOndeImprimee& forme)
 {
     const bool dernier = a.NumAccord == a.Cellule.NbAccords();
-    const double place = (dernier ? PorteeSansSuite : s.Page.XImp(a.NumMesure, a.NumAccord + 1) - a.X) - 3;
-    // However close the next beat, enough of it to be recognised.
-    const int nbSegments = std::max(3, static_cast<int>(place / pas));
+    const double debut = a.X + DebutOndeImprimee(forme, a.Accord, s.Param, s.Styles);
+    const double fin = (dernier ? a.X + PorteeSansSuite : s.Page.XImp(a.NumMesure, a.NumAccord + 1)) - 3;
+    const double pas = forme.Pas;
+    const int nbSegments = std::max(TOndeImprimee::NbSegmentsMinimal, static_cast<int>((fin - debut) / pas));
     const double y = s.Y(1) - HauteurEffets;
-    QPainterPath onde({a.X, y + pas / 2});
+    QPainterPath onde({debut, y + pas / 2});
     for (int segment = 1; segment <= nbSegments; ++segment)
-        onde.lineTo(a.X + segment * pas, segment % 2 == 0 ? y + pas / 2 : y - pas / 2);
-    s.Feuille.Trait(onde, epaisseur);
+        onde.lineTo(debut + segment * pas, segment % 2 == 0 ? y + pas / 2 : y - pas / 2);
+    s.Feuille.Trait(onde, forme.Epaisseur);
 }
 
 void ImprimerCoupVB(const TSysteme& s, double x, int profondeur)
@@ -107,9 +97,9 @@ void ImprimerEffetsAccord(const TSysteme& s, const TAccordImp& a)
     s.Feuille.Texte(effets.FadeIn ? s.Styles.FadeIn : s.Styles.FontValEff_Prt, LettresEffet(effets),
                     {a.X, s.Y(1) - HauteurEffets}, Qt::AlignCenter);
     if (effets.Vibrato)
-        ImprimerOnde(s, a, 0.6, TraitFin);
+        ImprimerOnde(s, a, OndeVibratoImprimee);
     else if (effets.TremoloBar)
-        ImprimerOnde(s, a, 0.9, TraitMoyen);
+        ImprimerOnde(s, a, OndeTremoloBarImprimee);
     if (effets.CoupVB > 0)
         ImprimerCoupVB(s, a.X, effets.CoupVB);
 }

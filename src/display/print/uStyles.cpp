@@ -1,8 +1,11 @@
 #include "display/print/uStyles.h"
 
+#include "display/layout/uTons.h"
 #include "score/model/uArrondi.h"
 
+#include <QRectF>
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -101,4 +104,96 @@ TChiffrage ChiffrageImprime(const cAccord& accord, const TZoneImpression& param)
     if (param.AffDiag_Prt && accord.Diagramme->Accord.ADesFrettes())
         return TChiffrage::Diagramme;
     return param.AffChordsName_Prt ? TChiffrage::Nom : TChiffrage::Aucun;
+}
+
+QString LettresEffet(const cEffets_Accord& effets)
+{
+    constexpr const char* Frappes[] = {"", "T", "S", "P"};
+    if (effets.FadeIn)
+        return "<";
+    if (effets.HarmoniqueArtificielle)
+        return "A.H.";
+    return effets.HarmoniqueNaturelle ? "H" : Frappes[static_cast<int>(effets.TapSlapPop)];
+}
+
+namespace {
+
+/// The room between a zigzag and what it keeps clear of.
+constexpr double JourOnde = 0.5;
+
+/// What a beat writes above the staff at about the height of its effect letters, from the beat and from string 1,
+/// heights growing downwards.
+std::vector<QRectF> BoitesEffets(const cAccord& accord, const TZoneImpression& param, const TStylesImpression& styles,
+                                 bool avecBends)
+{
+    std::vector<QRectF> boites;
+    if (!param.AffEff_Prt)
+        return boites;
+    if (const auto& effets = accord.Effets) {
+        const cFontePapier& fonte = effets->FadeIn ? styles.FadeIn : styles.FontValEff_Prt;
+        if (const QString lettres = LettresEffet(*effets); !lettres.isEmpty()) {
+            const QSizeF taille(fonte.Largeur(lettres), fonte.Hauteur());
+            boites.emplace_back(QPointF(-taille.width() / 2, -HauteurEffets - taille.height() / 2), taille);
+        }
+        if (effets->CoupVB > 0) {
+            const double creux = -HauteurEffets + 1;
+            boites.emplace_back(QPointF(-3, creux - 2), QPointF(3, creux));
+            const QString profondeur = TexteTons(effets->CoupVB);
+            const QSizeF taille(styles.FontValEff_Prt.Largeur(profondeur), styles.FontValEff_Prt.Hauteur());
+            boites.emplace_back(QPointF(-taille.width() / 2, creux - 1 - taille.height()), taille);
+        }
+    }
+    if (!avecBends)
+        return boites;
+    for (int corde = 1; corde <= accord.Notes.Nombre(); ++corde) {
+        const cNote& note = accord.Notes[corde];
+        if (!note.Effets || !note.Effets->Bend || note.EstVide())
+            continue;
+        // As the bend is printed: its arrow rises from the number to one string higher, its amount beside the top.
+        const cEffet_Bend& bend = *note.Effets->Bend;
+        const bool relache = bend.Type == TTypeBend::BendRelease || bend.Type == TTypeBend::PreBendRelease;
+        const double bord = styles.Notes.Largeur(QString::fromStdString(TexteFrette(note))) / 2;
+        const QPointF sommet(bord + 2.5, (corde - 2) * EspaceCordes);
+        const QString tons = TexteTons(bend.Valeur);
+        const double largeur = styles.FontEff_Prt.Largeur(tons);
+        const double hauteur = styles.FontEff_Prt.Hauteur();
+        const double finTexte =
+            BendSousUneNote(accord, corde) ? sommet.x() + 1 + largeur : sommet.x() - (relache ? 1 : 0.7);
+        const QRectF valeur(QPointF(finTexte - largeur, sommet.y() - 0.2 - hauteur / 2), QSizeF(largeur, hauteur));
+        const QRectF fleche(QPointF(bord + 0.4, sommet.y() - 0.1),
+                            QPointF(sommet.x() + (relache ? 1 : 0) + 0.8, (corde - 1) * EspaceCordes));
+        boites.push_back(valeur | fleche);
+    }
+    return boites;
+}
+
+} // namespace
+
+double DebutOndeImprimee(const TOndeImprimee& onde, const cAccord& accord, const TZoneImpression& param,
+                         const TStylesImpression& styles)
+{
+    const std::vector<QRectF> boites = BoitesEffets(accord, param, styles, true);
+    double debut = 0;
+    for (bool bouge = true; bouge;) {
+        bouge = false;
+        for (const QRectF& boite : boites)
+            if (boite.top() < -HauteurEffets + onde.Demi() && -HauteurEffets - onde.Demi() < boite.bottom() &&
+                boite.right() + JourOnde > debut + 1e-9) {
+                debut = boite.right() + JourOnde;
+                bouge = true;
+            }
+    }
+    return debut;
+}
+
+std::pair<double, double> LettresAHauteurOnde(const cAccord& accord, const TZoneImpression& param,
+                                              const TStylesImpression& styles)
+{
+    double gauche = 0;
+    double droite = 0;
+    for (const QRectF& boite : BoitesEffets(accord, param, styles, false)) {
+        gauche = std::max(gauche, -boite.left());
+        droite = std::max(droite, boite.right());
+    }
+    return {gauche, droite};
 }

@@ -58,6 +58,32 @@ double EcartAppogiature(const cEffet_Appogiature& appogiature);
 /// The amount of such a bend is written after its arrow: the usual place is taken.
 bool BendSousUneNote(const cAccord& accord, int corde);
 
+/// The height above string 1 of the middle of a beat's effect letters, and of its zigzag.
+constexpr double HauteurEffets = 3.5;
+
+/// The letters of a beat's effects: tapping, slapping, popping, harmonics or a fade-in, the last that applies.
+QString LettresEffet(const cEffets_Accord& effets);
+
+/// The zigzag of a vibrato or of the tremolo bar: its step and the thickness of its line.
+struct TOndeImprimee {
+    double Pas;
+    double Epaisseur;
+
+    /// However close the next beat, enough of it to be recognised.
+    static constexpr int NbSegmentsMinimal = 3;
+    double Demi() const { return (Pas + Epaisseur) / 2; }
+};
+constexpr TOndeImprimee OndeVibratoImprimee{0.6, 0.15};
+constexpr TOndeImprimee OndeTremoloBarImprimee{0.9, 0.2};
+
+/// Where a beat's zigzag starts, right of the beat: past its own letters, dip and bend amounts that stand at its
+/// height, so that it is drawn through none of them.
+double DebutOndeImprimee(const TOndeImprimee& onde, const cAccord& accord, const TZoneImpression& param,
+                         const TStylesImpression& styles);
+/// What the letters and the dip of a beat cover across at the height of the zigzags, from the beat.
+std::pair<double, double> LettresAHauteurOnde(const cAccord& accord, const TZoneImpression& param,
+                                              const TStylesImpression& styles);
+
 bool BrushImprime(const cAccord& accord, const TZoneImpression& param);
 
 enum class TChiffrage { Aucun, Nom, Diagramme };

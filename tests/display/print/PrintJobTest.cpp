@@ -661,3 +661,76 @@ TEST_F(Printing, ThePageFollowsTheHandAndTheKeys)
         EXPECT_EQ(view.PlacerImage().topLeft(), QPoint(10, 10));
     });
 }
+
+TEST_F(Printing, AVibratoZigzagRunsThroughNoBendAmountOrLetterAndLeavesRoomyBarsAsTheyWere)
+{
+    // A whole note on fret 22 bent a tone, pinch harmonics and then natural ones, sixteenths bent a tone and a half,
+    // the tremolo bar before a dip; each shaken.
+    score = scoreOf("22/1:1 | 12/3:8 12/3:8 14/3:8 14/3:8 5/3:8 7/3:8 7/3:8 5/3:8 |"
+                    "15/1:16 17/1:16 15/1:16 17/1:16 14/2:16 15/2:16 17/2:16 15/2:16 12/1:2 |"
+                    "7/2:8 7/2:8 9/2 7/1:8 7/1:8 5/1 | 5/3 7/3 5/2 7/2");
+    effectsOf(score, 5, 1, 3).Bend = cEffet_Bend::Simple(100);
+    const auto beatEffects = [&](int bar, int beat) -> cEffets_Accord& {
+        return score.Accord({1, bar, beat}).Effets.Assurer();
+    };
+    effectsOf(score, 1, 1, 1).Bend = cEffet_Bend::Simple(100);
+    for (const int beat : {1, 2, 3, 4})
+        beatEffects(2, beat).HarmoniqueArtificielle = true;
+    for (const int beat : {5, 6, 7, 8})
+        beatEffects(2, beat).HarmoniqueNaturelle = true;
+    for (const int beat : {1, 3, 9})
+        effectsOf(score, 3, beat, 1).Bend = cEffet_Bend::Simple(150);
+    effectsOf(score, 3, 5, 2).Bend = cEffet_Bend::AvecRelache(100);
+    beatEffects(3, 4).TapSlapPop = TTapSlapPop::Tapping;
+    beatEffects(4, 2).CoupVB = beatEffects(4, 5).CoupVB = 50;
+    effectsOf(score, 4, 4, 1).Bend = cEffet_Bend::Simple(50);
+    const std::pair<int, std::vector<int>> shaken[] = {
+        {1, {1}}, {2, {1, 2, 3, 5, 7}}, {3, {1, 2, 3, 5, 6, 7, 9}}, {5, {1, 2, 3, 4}}};
+    for (const auto& [bar, beats] : shaken)
+        for (const int beat : beats)
+            beatEffects(bar, beat).Vibrato = true;
+    for (const int beat : {1, 4})
+        beatEffects(4, beat).TremoloBar = true;
+    const cPartition full = score;
+
+    for (const int size : {0, 10}) {
+        SCOPED_TRACE("overall size " + std::to_string(size));
+        config.ParamImp.GlobalProportions_Prt = size;
+        score = full;
+        const cPagination layout(score, config.ParamImp, {200, 287});
+        constexpr QSize Sheet(2000, 2870); // 10 pixels a millimetre
+        const QImage all = ImageDePage(context, layout, 1, Sheet);
+        // The same beats at the same places, without their zigzags.
+        for (int bar = 1; bar <= score.NbMesures(); ++bar)
+            for (cAccord& beat : score.MesurePiste(bar, 1).Accords)
+                if (beat.Effets)
+                    beat.Effets->Vibrato = beat.Effets->TremoloBar = false;
+        const QImage others = ImageDePage(context, layout, 1, Sheet);
+
+        // Black on black leaves no trace, so a zigzag pixel next to other ink counts as meeting it.
+        int zigzag = 0;
+        std::set<std::pair<int, int>> meetings;
+        for (int y = 1; y < all.height() - 1; ++y)
+            for (int x = 1; x < all.width() - 1; ++x) {
+                if (qGray(all.pixel(x, y)) + 40 > qGray(others.pixel(x, y)))
+                    continue;
+                ++zigzag;
+                for (int near = 0; near < 9; ++near)
+                    if (qGray(others.pixel(x + near % 3 - 1, y + near / 3 - 1)) < 160)
+                        meetings.insert({x / 10, y / 10});
+            }
+        EXPECT_GT(zigzag, 500);
+        EXPECT_EQ(meetings, (std::set<std::pair<int, int>>{})) << "in millimetres of the sheet";
+
+        // Quarters with room to spare: shaking them moves nothing.
+        cPartition quarters = scoreOf("5/3 7/3 5/2 7/2");
+        effectsOf(quarters, 1, 1, 3).Bend = cEffet_Bend::Simple(100);
+        const cPagination still(quarters, config.ParamImp, {200, 287});
+        for (cAccord& beat : quarters.MesurePiste(1, 1).Accords)
+            beat.Effets.Assurer().Vibrato = true;
+        const cPagination shakenQuarters(quarters, config.ParamImp, {200, 287});
+        for (int beat = 1; beat <= 4; ++beat)
+            EXPECT_DOUBLE_EQ(shakenQuarters.XImp(1, beat), still.XImp(1, beat));
+        EXPECT_DOUBLE_EQ(shakenQuarters.Mesure(1).Fin, still.Mesure(1).Fin);
+    }
+}
