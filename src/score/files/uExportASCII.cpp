@@ -4,6 +4,7 @@
 #include "score/model/uArrondi.h"
 
 #include <algorithm>
+#include <ranges>
 #include <utility>
 
 namespace {
@@ -36,6 +37,13 @@ public:
     int Largeur = 0;
 
     int NbCordes() const { return static_cast<int>(lignes.size()) - 1; }
+
+    /// What the line holds in the column just before the next text.
+    char Precedent(int ligne) const
+    {
+        const std::string& texte = lignes[static_cast<std::size_t>(ligne)];
+        return Largeur > 0 && Largeur <= std::ssize(texte) ? texte[static_cast<std::size_t>(Largeur - 1)] : ' ';
+    }
 
     void Ecrire(int ligne, std::string_view texte, int decalage = 0)
     {
@@ -156,6 +164,14 @@ void EcrireAccord(cPortee& portee, const cAccord& accord)
 {
     if (accord.Diagramme)
         portee.Ecrire(0, accord.Diagramme->Accord.Nom);
+    // A fret right after a bend's letter would be read back as the pitch bent to, so a dash keeps them apart.
+    const auto colle = [&](int corde) {
+        const cNote& note = accord.Notes[corde];
+        const char lettre = portee.Precedent(corde);
+        return note.Type == TTypeNote::Normale && (lettre == 'b' || lettre == 'r');
+    };
+    if (std::ranges::any_of(std::views::iota(1, portee.NbCordes() + 1), colle))
+        ++portee.Largeur;
     int largeur = 0;
     for (int corde = 1; corde <= portee.NbCordes(); ++corde) {
         const cNote& note = accord.Notes[corde];

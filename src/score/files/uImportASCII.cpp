@@ -1,11 +1,14 @@
 #include "score/files/uImportASCII.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace {
 
 /// A text without bar lines still gets bars.
 constexpr int MaxAccordsImportes = 32;
+/// Above every fret of one or two digits.
+constexpr int PasseToutesFrettes = 100;
 
 /// Consecutive lines of tablature, string 1 first.
 using TBloc = std::span<const std::string_view>;
@@ -38,16 +41,10 @@ bool EstChiffre(char signe)
     return signe >= '0' && signe <= '9';
 }
 
-void PoserEffet(char lettre, cAccord& accord, cNote& note)
+/// The letters after a fret that mark its beat. A beat has only one of these, so the lowest string's letter wins.
+void PoserEffetAccord(char lettre, cAccord& accord)
 {
     switch (lettre) {
-    case 'h':
-    case 'p': note.Effets = cEffets_Note{.Hammer = true}; break;
-    case '/':
-    case '\\': note.Effets = cEffets_Note{.Glisse = true}; break;
-    case 'b': note.Effets = cEffets_Note{.Bend = cEffet_Bend::Simple(UnTon)}; break;
-    case 'r': note.Effets = cEffets_Note{.Bend = cEffet_Bend::AvecRelache(UnTon)}; break;
-    // A beat has only one of these, so the lowest string's letter wins.
     case '~': accord.Effets = cEffets_Accord{.Vibrato = true}; break;
     case 't': accord.Effets = cEffets_Accord{.TapSlapPop = TTapSlapPop::Tapping}; break;
     case 's': accord.Effets = cEffets_Accord{.TapSlapPop = TTapSlapPop::Slap}; break;
@@ -55,25 +52,79 @@ void PoserEffet(char lettre, cAccord& accord, cNote& note)
     }
 }
 
-/// Reads the notes of a column into a beat, and tells how many columns they take.
-int LireNotes(TBloc bloc, int colonne, cAccord& accord)
+/// A fret of one or two digits from `colonne` on, which then stands after it.
+std::optional<int> LireFrette(std::string_view ligne, int& colonne)
 {
-    int largeur = 1;
-    for (int corde = 1; const std::string_view ligne : bloc) {
-        cNote& note = accord.Notes[corde++];
-        if (Signe(ligne, colonne) == 'x')
-            note.Type = TTypeNote::Morte;
-        int nbChiffres = 0;
-        for (; nbChiffres < 2 && EstChiffre(Signe(ligne, colonne + nbChiffres)); ++nbChiffres)
-            note.Frette = static_cast<std::uint8_t>(10 * note.Frette + Signe(ligne, colonne + nbChiffres) - '0');
-        if (nbChiffres > 0) {
-            note.Type = TTypeNote::Normale;
-            PoserEffet(Signe(ligne, colonne + nbChiffres), accord, note);
-            largeur = std::max(largeur, nbChiffres);
-        }
+    if (!EstChiffre(Signe(ligne, colonne)))
+        return std::nullopt;
+    int frette = Signe(ligne, colonne++) - '0';
+    if (EstChiffre(Signe(ligne, colonne)))
+        frette = 10 * frette + Signe(ligne, colonne++) - '0';
+    return frette;
+}
+
+/// A fret written after a bend's letter, when it lies in `[bas, haut)`: the pitch bent or released to.
+std::optional<int> LireCible(std::string_view ligne, int& colonne, int bas, int haut)
+{
+    int fin = colonne;
+    const std::optional<int> cible = LireFrette(ligne, fin);
+    if (!cible || *cible < bas || *cible >= haut)
+        return std::nullopt;
+    colonne = fin;
+    return cible;
+}
+
+/// Each fret a bend passes is a half tone, up to the most a string is bent.
+int Ecart(int depuis, int jusqua)
+{
+    return std::min((jusqua - depuis) * UnTon / 2, MaxValeurBend);
+}
+
+/// A bend as guitarists write it after the fret: "b" or "r" alone bends a whole tone; "7b9" bends the 7 to the
+/// 9's pitch; "7r9" and "7b9r" go there and back; "7b9r8" comes back to the 8's pitch. A fret the bend could not
+/// have reached is left for the next beat.
+std::optional<cEffet_Bend> LireBend(std::string_view ligne, int& colonne, int frette)
+{
+    const char lettre = Signe(ligne, colonne);
+    if (lettre != 'b' && lettre != 'r')
+        return std::nullopt;
+    ++colonne;
+    const std::optional<int> haut = LireCible(ligne, colonne, frette + 1, PasseToutesFrettes);
+    const int valeur = haut ? Ecart(frette, *haut) : UnTon;
+    if (lettre == 'b' && !(haut && Signe(ligne, colonne) == 'r'))
+        return cEffet_Bend::Simple(valeur);
+    cEffet_Bend bend = cEffet_Bend::AvecRelache(valeur);
+    if (lettre == 'b') {
+        ++colonne;
+        if (const std::optional<int> bas = LireCible(ligne, colonne, frette, *haut))
+            for (cEffet_Forme& point : bend.Points | std::views::drop(3))
+                point.Valeur = std::min(Ecart(frette, *bas), valeur);
     }
-    accord.Statut = TStatut::Normal;
-    return largeur;
+    return bend;
+}
+
+/// Reads the note that one line writes from `colonne` on, and tells the column after what it read.
+int LireNote(std::string_view ligne, int colonne, cAccord& accord, cNote& note)
+{
+    if (Signe(ligne, colonne) == 'x') {
+        note.Type = TTypeNote::Morte;
+        return colonne + 1;
+    }
+    note.Type = TTypeNote::Normale;
+    note.Frette = static_cast<std::uint8_t>(*LireFrette(ligne, colonne));
+    if (std::optional<cEffet_Bend> bend = LireBend(ligne, colonne, note.Frette)) {
+        note.Effets = cEffets_Note{.Bend = std::move(bend)};
+        PoserEffetAccord(Signe(ligne, colonne), accord);
+        return colonne;
+    }
+    switch (Signe(ligne, colonne)) {
+    case 'h':
+    case 'p': note.Effets = cEffets_Note{.Hammer = true}; break;
+    case '/':
+    case '\\': note.Effets = cEffets_Note{.Glisse = true}; break;
+    default: PoserEffetAccord(Signe(ligne, colonne), accord); break;
+    }
+    return colonne;
 }
 
 /// Fills an emptied track, block after block. A bar left open by one block goes on in the next.
@@ -88,23 +139,29 @@ public:
     bool LireBloc(TBloc bloc)
     {
         const auto largeur = std::ssize(std::ranges::max(bloc, {}, &std::string_view::size));
-        for (int colonne = 0; colonne < largeur;) {
-            const auto barre = [&](std::string_view ligne) { return Signe(ligne, colonne) == '|'; };
-            const auto note = [&](std::string_view ligne) {
-                return EstChiffre(Signe(ligne, colonne)) || Signe(ligne, colonne) == 'x';
+        // Where each line's next note may start: the digits and bend of a note are read with it, while a note
+        // of another line that starts among them is the next beat.
+        std::vector<int> libre(bloc.size(), 0);
+        const auto lignes = std::views::iota(std::size_t{0}, bloc.size());
+        for (int colonne = 0; colonne < largeur; ++colonne) {
+            const auto aNote = [&](std::size_t numLigne) {
+                const char signe = Signe(bloc[numLigne], colonne);
+                return colonne >= libre[numLigne] && (EstChiffre(signe) || signe == 'x');
             };
-            if (std::ranges::any_of(bloc, note)) {
+            const auto barre = [&](std::string_view ligne) { return Signe(ligne, colonne) == '|'; };
+            if (std::ranges::any_of(lignes, aNote)) {
                 cAccord* accord = NouvelAccord(colonne);
                 if (!accord)
                     return false;
-                colonne += LireNotes(bloc, colonne, *accord);
-                continue;
-            }
-            if (mesureOuverte && std::ranges::all_of(bloc, barre)) {
+                for (const std::size_t numLigne : lignes)
+                    if (aNote(numLigne))
+                        libre[numLigne] =
+                            LireNote(bloc[numLigne], colonne, *accord, accord->Notes[static_cast<int>(numLigne) + 1]);
+                accord->Statut = TStatut::Normal;
+            } else if (mesureOuverte && std::ranges::all_of(bloc, barre)) {
                 DureeVariable(colonne);
                 MesureSuivante();
             }
-            ++colonne;
         }
         return true;
     }

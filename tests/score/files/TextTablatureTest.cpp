@@ -34,6 +34,18 @@ cPartition imported(const std::string& text, const TRythmeASCII& rhythm = quarte
     return score;
 }
 
+/// Every bend of the first track, beat after beat, each beat from string 1 down.
+std::vector<cEffet_Bend> bendsOf(const cPartition& score)
+{
+    std::vector<cEffet_Bend> bends;
+    for (int bar = 1; bar <= score.NbMesures(); ++bar)
+        for (const cAccord& beat : score.MesurePiste(bar, 1).Accords)
+            for (int string = 1; string <= score.Pistes[1].NbCordes; ++string)
+                if (const cEffets_Note& effects = beat.Notes[string].Effets.OuVide(); effects.Bend)
+                    bends.push_back(*effects.Bend);
+    return bends;
+}
+
 } // namespace
 
 TEST(TextImport, ColumnsBecomeBeatsAndBars)
@@ -41,13 +53,43 @@ TEST(TextImport, ColumnsBecomeBeatsAndBars)
     const std::pair<std::string, const char*> cases[] = {
         {"Song 2 - live\n" + block({"G|-0--x-||-123-", "D|-2----||"}), "0/1+2/2 x/1 | 12/1 3/1"},
         {block({"-5-----", "--7----"}), "5/1 7/2"},
-        {block({"-10-----", "--3-4---"}), "10/1 4/2"},
+        {block({"-10-----", "--3-4---"}), "10/1 3/2 4/2"},
         {block({"-1-|-2---", "-----------|-3"}), "1/1 2/1 3/2"},
         {block({"|-1---"}) + block({"--2---"}) + block({"|-3--|"}), "1/1 2/1 | 3/1 | _"},
         {"no tablature here", "_"},
     };
     for (const auto& [text, music] : cases)
         EXPECT_EQ(notationOf(imported(text)), music) << text;
+}
+
+TEST(TextImport, EveryFretOfStaggeredAndBentLinesSoundsOnItsString)
+{
+    const cEffet_Bend upAndHalfBack{TTypeBend::BendRelease, 100, {{0, 0}, {15, 100}, {30, 100}, {45, 50}, {60, 50}}};
+    const std::tuple<std::vector<std::string>, const char*, std::vector<cEffet_Bend>> cases[] = {
+        {{"e|-12-----|", "B|--15h17-|"}, "12/1 15/2 17/2 | _", {}},
+        {{"-17-15-14-12-----", "-----------15h17-"}, "17/1 15/1 14/1 12/1 15/2 17/2", {}},
+        {{"e|-12--|", "B|--3--|"}, "12/1 3/2 | _", {}},
+        {{"-7b9----"}, "7/1", {cEffet_Bend::Simple(100)}},
+        {{"-7b8----"}, "7/1", {cEffet_Bend::Simple(50)}},
+        {{"-12b15----"}, "12/1", {cEffet_Bend::Simple(150)}},
+        {{"-5b14----"}, "5/1", {cEffet_Bend::Simple(300)}},
+        {{"-7b9r7----"}, "7/1", {cEffet_Bend::AvecRelache(100)}},
+        {{"-7b9r----"}, "7/1", {cEffet_Bend::AvecRelache(100)}},
+        {{"-7r9----"}, "7/1", {cEffet_Bend::AvecRelache(100)}},
+        {{"-7b9r8----"}, "7/1", {upAndHalfBack}},
+        {{"-7b-----"}, "7/1", {cEffet_Bend::Simple(100)}},
+        {{"-9b7----"}, "9/1 7/1", {cEffet_Bend::Simple(100)}},
+        {{"-7b9r10----"}, "7/1 10/1", {cEffet_Bend::AvecRelache(100)}},
+        {{"-7b9----", "---5----"}, "7/1 5/2", {cEffet_Bend::Simple(100)}},
+        {{"-12b14----", "-----3--", "--14b16---"},
+         "12/1 14/3 3/2",
+         {cEffet_Bend::Simple(100), cEffet_Bend::Simple(100)}},
+    };
+    for (const auto& [lines, music, bends] : cases) {
+        const cPartition score = imported(block(lines));
+        EXPECT_EQ(notationOf(score), music) << lines[0];
+        EXPECT_EQ(bendsOf(score), bends) << lines[0];
+    }
 }
 
 TEST(TextImport, SpacingGivesTheRhythm)
@@ -69,6 +111,7 @@ TEST(TextImport, TheLetterAfterAFretIsItsEffect)
         EXPECT_EQ(imported(block({text + times(5, "-")})).Note({}).Effets.OuVide(), effects) << text;
 
     const std::pair<const char*, cEffets_Accord> onBeat[] = {{"5~", {.Vibrato = true}},
+                                                             {"7b9~", {.Vibrato = true}},
                                                              {"5t", {.TapSlapPop = TTapSlapPop::Tapping}},
                                                              {"5s", {.TapSlapPop = TTapSlapPop::Slap}}};
     for (const auto& [text, effects] : onBeat)
@@ -137,6 +180,20 @@ TEST(TextExport, WritesHeaderTuningChordsEffectsAndRepeats)
                                               "-------------------||\n"
                                               "-------------------||\n"
                                               "-------------------||\n\n\n");
+}
+
+TEST(TextExport, ABendIsKeptApartFromTheNextFretOnItsString)
+{
+    cPartition score = scoreOf("7/2:16 9/2:16 5/2+3/1:16 x/2:16", bass);
+    score.Accord({}).Notes[2].Effets = cEffets_Note{cEffet_Bend::Simple(100)};
+    score.Accord({1, 1, 3}).Notes[2].Effets = cEffets_Note{cEffet_Bend::AvecRelache(100)};
+    const std::string text = GenererTablature(score, 1, 40);
+
+    EXPECT_EQ(text, times(16, " ") + "\nG||-------3---||\nD||--7b-9-5rx-||\nA||" + times(11, "-") + "||\nE||" +
+                        times(11, "-") + "||\n\n\n");
+    const cPartition back = imported(text, {TDuree::DCroche});
+    EXPECT_EQ(notationOf(back), "7/2:16 9/2:16 3/1+5/2:16 x/2:16 | _:16");
+    EXPECT_EQ(bendsOf(back), (std::vector{cEffet_Bend::Simple(100), cEffet_Bend::AvecRelache(100)}));
 }
 
 TEST(TextExport, ABarWiderThanTheLineIsCut)
