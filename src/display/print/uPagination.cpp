@@ -18,6 +18,8 @@ constexpr double HautDesPagesSuivantes = 10;
 constexpr double SousLesDiagrammes = 20;
 /// Between the chord list and what stands above or below it, and between the names of two diagrams.
 constexpr double JourDiagrammes = 1;
+/// Between the top margin and the ink of a page's first staff, for the pens' width.
+constexpr double JourMarge = 0.5;
 /// What a staff may have close above its first string however little it carries: effects, bends, bar numbers.
 constexpr double DessusMinimal = 8;
 /// A tuplet's number hangs this much below the room that the page break keeps under a staff.
@@ -205,9 +207,9 @@ void cPagination::PlacerPages()
         TLigneImp ligne{AjusterLigne(premiere)};
         const TDessus dessus = PlacerDessus(ligne);
         y += dessus.Surcroit;
+        const double libre = std::max(dessus.Hauteur, DessusOrdinaire(ligne));
         if (premiere == 1) {
             // What stands above the first staff keeps clear of the chord list, or else of the header.
-            const double libre = std::max(dessus.Hauteur, DessusOrdinaire(ligne));
             if (diagrammes.Rangees.empty())
                 y = std::max(y, BasEntete() + JourDiagrammes + libre);
             else
@@ -218,7 +220,8 @@ void cPagination::PlacerPages()
             zone.bottom() - (premiere == 1 ? Styles.NumPage.Hauteur() : std::max(PiedDePage, piedImprime));
         if (y + sousLaCorde1 > limite) {
             pages.Ajouter({});
-            y = std::max(zone.top() + HautDesPagesSuivantes + dessus.Surcroit, dessus.Hauteur);
+            // What stands above it stays below the top margin, where every printer can print.
+            y = zone.top() + std::max(HautDesPagesSuivantes + dessus.Surcroit, libre + JourMarge);
         }
         ligne.YLigne = y;
         y += PasSysteme + Param.EspPortees_Prt / 2.0 + HauteurPortee();

@@ -84,6 +84,39 @@ cPartition everyEffect()
     return score;
 }
 
+/// 24 strummed bars of C Am G D with their diagrams, the verse in three repeats with a first and second ending.
+cPartition strummingWithEndings()
+{
+    const std::pair<const char*, TDiagrammeAccord> chords[] = {
+        {"0/1+1/2+0/3+2/4+3/5", {.Nom = "C", .Frettes = {{0, 1, 0, 2, 3, CordeMuette}}}},
+        {"0/1+1/2+2/3+2/4+0/5", {.Nom = "Am", .Frettes = {{0, 1, 2, 2, 0, CordeMuette}}}},
+        {"3/1+0/2+0/3+0/4+2/5+3/6", {.Nom = "G", .Frettes = {{3, 0, 0, 0, 2, 3}}}},
+        {"2/1+3/2+2/3+0/4", {.Nom = "D", .Frettes = {{2, 3, 2, 0, CordeMuette, CordeMuette}}}},
+    };
+    std::string notation;
+    for (int bar = 0; bar < 24; ++bar) {
+        const std::string chord = chords[bar % 4].first;
+        notation += (bar > 0 ? " | " : "") + chord + " " + chord + ":8 " + chord + ":8 " + chord + " " + chord;
+    }
+    cPartition score = scoreOf(notation);
+    score.Informations.Titre = "Strumming";
+    for (int bar = 1; bar <= 24; ++bar) {
+        cMesurePiste& cell = score.MesurePiste(bar, 1);
+        cell.Accords[1].Diagramme = cDiagramme{chords[(bar - 1) % 4].second};
+        for (int beat = 1; beat <= cell.NbAccords(); ++beat)
+            cell.Accords[beat].Effets = cEffets_Accord{.BrushUp = beat == 3 ? 3 : 0, .BrushDown = beat == 3 ? 0 : 3};
+        cMesure& header = score.Mesures[bar];
+        switch (bar % 8) {
+        case 1: header.RenvoiDebut = true; break;
+        case 7: header.Repetition = header.RenvoiFin = 1; break;
+        case 0: header.Repetition = 2; break;
+        }
+    }
+    score.Accord({1, 1, 2}).Texte = cTexte{"Verse"};
+    score.Accord({1, 9, 2}).Texte = cTexte{"Chorus"};
+    return score;
+}
+
 /// Prints to PDF files, and reads them back with poppler.
 struct Printing : testing::Test {
     Printing()
@@ -147,6 +180,23 @@ struct Printing : testing::Test {
         return {QImage::fromData(run("pdftoppm", {"-r", "101.6", "-f", number, "-l", number, "-singlefile", pdf}))
                     .copy(area),
                 ImageDePage(context, context.MettreEnPage(), page, area.size())};
+    }
+
+    /// How far below the top edge of the sheet the first ink of a page is, in millimetres, to a tenth; 80 when the
+    /// first 80 have none.
+    double topOfInk(int page)
+    {
+        constexpr int PixelsPerMm = 10;
+        constexpr int Rows = 80 * PixelsPerMm;
+        const QString number = QString::number(page);
+        const QImage sheet =
+            QImage::fromData(run("pdftoppm", {"-r", QString::number(PixelsPerMm * MmParPouce), "-gray", "-H",
+                                              QString::number(Rows), "-f", number, "-l", number, "-singlefile", pdf}));
+        for (int y = 0; y < sheet.height(); ++y)
+            for (int x = 0; x < sheet.width(); ++x)
+                if (qGray(sheet.pixel(x, y)) <= 160)
+                    return static_cast<double>(y) / PixelsPerMm;
+        return static_cast<double>(Rows) / PixelsPerMm;
     }
 
     std::vector<std::string> print(TPlagePages range = {})
@@ -516,6 +566,41 @@ TEST_F(Printing, SettingsThatLeaveNoRoomStillPrintAndPreviewEveryPage)
             EXPECT_FALSE(ImageDePage(context, layout, page, {300, 420}).isNull());
         EXPECT_EQ(config.ParamImp, settings);
     }
+}
+
+TEST_F(Printing, WhatStandsAboveTheFirstStaffOfEveryPagePrintsBelowTheTopMargin)
+{
+    score = strummingWithEndings();
+    const double printableTop = printer.Appareil().pageLayout().paintRect(QPageLayout::Millimeter).top();
+    const std::pair<const char*, TZoneImpression> cases[] = {
+        {"usual size", {}},
+        {"largest size", {.GlobalProportions_Prt = 40}},
+        {"largest diagrams, high, in a small margin",
+         {.MargeHautePart = 5, .GlobalProportions_Prt = 40, .ChordSize_Prt = 40, .EspDiagAc_Prt = 40}},
+        {"endings and texts high, in a large margin", {.MargeHautePart = 25, .EspPortees_Prt = 40, .EspTexte_Prt = 40}},
+        {"chord names high", {.GlobalProportions_Prt = 20, .EspNomAc_Prt = 40, .AffDiag_Prt = false}},
+    };
+    for (const auto& [name, settings] : cases) {
+        config.ParamImp = settings;
+        const double margin = printableTop + settings.MargeHautePart;
+        const auto pages = static_cast<int>(print().size());
+        ASSERT_GT(pages, 1) << name;
+        for (int page = 1; page <= pages; ++page)
+            EXPECT_GE(topOfInk(page), margin) << name << ", page " << page;
+        for (int page = 1; const std::vector<Word>& words : wordsOfFile()) {
+            for (const Word& word : words)
+                EXPECT_GE(word.box.top() * MmParPoint, margin - 0.2)
+                    << name << ", page " << page << ": " << word.text.toStdString();
+            ++page;
+        }
+    }
+
+    // The preview shows the same second page.
+    config.ParamImp = {.GlobalProportions_Prt = 40};
+    print();
+    const auto [printed, shown] = printedAndShown(2);
+    EXPECT_EQ(strays(printed, shown), 0);
+    EXPECT_EQ(strays(shown, printed), 0);
 }
 
 TEST_F(Printing, PlainTextRunsOverAsManyPagesAsItNeeds)
