@@ -4,13 +4,17 @@
 #include "display/screen/uEncombrementEcran.h"
 #include "display/screen/uPlaceLettres.h"
 
+#include "platform/Fonts.h"
+
 #include "settings/uConfig.h"
 #include "settings/uTextes.h"
 #include "support/Scores.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 #include <set>
 
 namespace {
@@ -54,6 +58,16 @@ void grace(cMesurePiste& bar, int beat, int string, int fret)
 {
     bar.Accords[beat].Notes[string].Effets.Assurer().Appogiature =
         cEffet_Appogiature{.Frette = static_cast<std::uint8_t>(fret), .Dynamique = TDynamique::p, .Duree = 3};
+}
+
+void slide(cMesurePiste& bar, int beat, int string)
+{
+    bar.Accords[beat].Notes[string].Effets.Assurer().Glisse = true;
+}
+
+void hammer(cMesurePiste& bar, int beat, int string)
+{
+    bar.Accords[beat].Notes[string].Effets.Assurer().Hammer = true;
 }
 
 struct DenseBar {
@@ -105,6 +119,12 @@ const DenseBar denseBars[] = {
      "12/1+14/2:16 15/1+17/2:16 12/1+14/2:16 15/1+17/2:16 12/3:16 14/3:16 12/3:16 "
      "14/3:16 17/1:16 15/1:16 14/1:16 12/1:16 10/2:16 12/2:16 13/2:16 12/2:16",
      [](cMesurePiste& bar) { bend(bar, 9, 1, 50); }},
+    {"Am C G D with a bend by each name", amCGDNotation,
+     [](cMesurePiste& bar) {
+         amCGD(bar);
+         for (int beat = 1; beat <= 4; ++beat)
+             bend(bar, beat, 1, 100);
+     }},
     {"Grace notes after a strum", "0/1+1/2+0/3+2/4:8 3/1:8 0/1+1/2+0/3+2/4:8 3/1:8 3/1:8 5/1:8 3/1:8 5/1:8",
      [](cMesurePiste& bar) {
          for (const int beat : {1, 3})
@@ -156,7 +176,8 @@ struct Drawing {
         config.ParamEcran.AffNum = false;
     }
 
-    QImage draw(const cPartition& score, const cMiseEnPage& layout, int bar, const std::function<bool(int)>& keep)
+    QImage draw(const cPartition& score, const cMiseEnPage& layout, int bar, const std::function<bool(int)>& keep,
+                const TPolicesEcran* fonts = nullptr)
     {
         cPartition stripped = score;
         TListe<cAccord>& beats = stripped.MesurePiste(bar, 1).Accords;
@@ -169,7 +190,7 @@ struct Drawing {
         image.fill(Qt::transparent);
         QPainter painter(&image);
         painter.translate(0, Above);
-        const TScene scene{stripped, layout, config, texts, measure.Polices()};
+        const TScene scene{stripped, layout, config, texts, fonts ? *fonts : measure.Polices()};
         cDessinMesure(painter, scene, bar, 1, 0).DessinerMesure();
         return image;
     }
@@ -214,12 +235,13 @@ const Kind kinds[] = {
     {"mix changes", [](TParamEcran&, TCouleur) {}, 0xFF0000},
 };
 
-/// The pixels that one kind of item inks in the bar of `drawn`, at the places that the layout of `laidOut` gives. It
-/// is drawn in green, a mix change's square is red, and all else is black on black, adding light, so that what is
-/// drawn after it hides none of it.
+/// The pixels that one kind of item inks in the bars of `drawn` from `bar` to `lastBar`, at the places that the layout
+/// of `laidOut` gives. It is drawn in `colour`, a mix change's square is red, and all else is black on black, adding
+/// light, so that what is drawn after it hides none of it.
 QImage imageOfKind(const cPartition& laidOut, const cPartition& drawn, const TVue& view, int bar, const Kind& kind,
-                   TCouleur colour, const Settings& settings = {})
+                   TCouleur colour, const Settings& settings = {}, int lastBar = 0)
 {
+    lastBar = std::max(bar, lastBar);
     cConfig config;
     TParamEcran& p = config.ParamEcran;
     p.AffRyt = false;
@@ -234,7 +256,7 @@ QImage imageOfKind(const cPartition& laidOut, const cPartition& drawn, const TVu
     const cMiseEnPage layout(laidOut, p, view, &measure);
 
     constexpr int Above = 120;
-    QImage image(layout.XFin(bar) + 120, layout.HauteurSysteme() + Above, QImage::Format_ARGB32_Premultiplied);
+    QImage image(layout.XFin(lastBar) + 120, layout.HauteurSysteme() + Above, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::black);
     {
         QPainter painter(&image);
@@ -242,7 +264,8 @@ QImage imageOfKind(const cPartition& laidOut, const cPartition& drawn, const TVu
         painter.translate(0, Above);
         const cTextes texts;
         const TScene scene{drawn, layout, config, texts, measure.Polices()};
-        cDessinMesure(painter, scene, bar, 1, 0).DessinerMesure();
+        for (int drawnBar = bar; drawnBar <= lastBar; ++drawnBar)
+            cDessinMesure(painter, scene, drawnBar, 1, 0).DessinerMesure();
     }
     return image;
 }
@@ -257,6 +280,68 @@ std::vector<bool> inkOfKind(const cPartition& laidOut, const cPartition& drawn, 
             ink[static_cast<std::size_t>(y * image.width() + x)] = (image.pixel(x, y) & kind.channel) != 0;
     return ink;
 }
+
+/// The pixels that one kind of item inks, with where the layout put the beats and the strings.
+struct KindInk {
+    int width = 0;
+    std::vector<bool> pixels;
+    Xs xs;                    ///< of the first bar drawn
+    std::vector<int> strings; ///< the rows of the strings, from string 1
+
+    bool at(int x, int y) const
+    {
+        return x >= 0 && x < width && y >= 0 && pixels[static_cast<std::size_t>(y * width + x)];
+    }
+    int height() const { return static_cast<int>(pixels.size()) / width; }
+};
+
+/// The same, in the bars from `bar` to `lastBar`.
+KindInk inkOfKindIn(const cPartition& laidOut, const cPartition& drawn, const TVue& view, int bar, int lastBar,
+                    const Kind& kind, const Settings& settings = {})
+{
+    const QImage image = imageOfKind(laidOut, drawn, view, bar, kind, 0x00FF00, settings, lastBar);
+    KindInk ink{image.width(), std::vector<bool>(static_cast<std::size_t>(image.width() * image.height())), {}, {}};
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ink.pixels[static_cast<std::size_t>(y * image.width() + x)] = (image.pixel(x, y) & kind.channel) != 0;
+
+    // Where the layout of those settings puts the beats and the strings.
+    cConfig config;
+    config.ParamEcran.AffRyt = false;
+    config.ParamEcran.AffNum = false;
+    if (settings)
+        settings(config.ParamEcran);
+    cEncombrementEcran measure(config);
+    const cMiseEnPage layout(laidOut, config.ParamEcran, view, &measure);
+    ink.xs = xsOf(layout, bar);
+    constexpr int Above = 120;
+    const int nbStrings = laidOut.Pistes[1].NbCordes;
+    for (int string = 1; string <= nbStrings; ++string)
+        ink.strings.push_back(Above + layout.Systeme(bar, 1) * layout.HauteurSysteme() +
+                              layout.YCorde(string, nbStrings));
+    return ink;
+}
+
+/// The fewest blank columns, in any row, from what `left` inks to what `right` inks right of it.
+int blankColumnsBetween(const KindInk& left, const KindInk& right)
+{
+    int fewest = std::numeric_limits<int>::max();
+    for (int y = 0; y < left.height(); ++y) {
+        int lastLeft = -1;
+        for (int x = 0; x < left.width; ++x) {
+            if (right.at(x, y) && lastLeft >= 0)
+                fewest = std::min(fewest, x - lastLeft - 1);
+            if (left.at(x, y))
+                lastLeft = x;
+        }
+    }
+    return fewest;
+}
+
+const Kind barNumbersAndRepeatCounts{"bar numbers and repeat counts", [](TParamEcran& p, TCouleur c) {
+                                         p.FontNum.Color = c;
+                                         p.FontRenv.Color = c;
+                                     }};
 
 } // namespace
 
@@ -328,7 +413,10 @@ TEST(CrowdedBars, LettersThatMissTheirChordStayWhereTheyWere)
         }
 }
 
-TEST(CrowdedBars, NothingThatTwoBeatsDrawMeetsInAnyView)
+/// Columns that must stay blank between what two beats draw in one row, so that they do not read as one mark.
+constexpr int Air = 3;
+
+TEST(CrowdedBars, WhatTwoBeatsDrawStaysThreePixelsApartInAnyView)
 {
     for (const DenseBar& dense : denseBars) {
         for (const auto& [viewName, view] : views) {
@@ -340,19 +428,44 @@ TEST(CrowdedBars, NothingThatTwoBeatsDrawMeetsInAnyView)
             const QRgb background = VersQColor(layout.Parametres().ColBackG).rgb();
             const QImage bare = drawing.draw(score, layout, 2, [](int) { return false; });
 
-            // Which beat inked each pixel first.
+            // The pixels whose colour changes with that of the fret numbers are theirs.
+            TParamEcran otherFrets = layout.Parametres();
+            otherFrets.FontNotes.Color = 0x0000FF;
+            const TPolicesEcran redFrets(otherFrets);
+
+            // Which beat inked each pixel first, and whether with a fret number.
             std::vector<int> owner(static_cast<std::size_t>(bare.width() * bare.height()), 0);
+            std::vector<bool> fret(owner.size());
             std::set<std::pair<int, int>> meetings;
             for (int beat = 1; beat <= nbBeats; ++beat) {
-                const auto ink =
-                    inkOf(drawing.draw(score, layout, 2, [beat](int kept) { return kept == beat; }), bare, background);
+                const auto alone = [beat](int kept) { return kept == beat; };
+                const QImage drawn = drawing.draw(score, layout, 2, alone);
+                const QImage withRedFrets = drawing.draw(score, layout, 2, alone, &redFrets);
+                const auto ink = inkOf(drawn, bare, background);
                 for (std::size_t pixel = 0; pixel < ink.size(); ++pixel)
-                    if (ink[pixel] && owner[pixel] != 0)
+                    if (ink[pixel] && owner[pixel] != 0) {
                         meetings.insert({owner[pixel], beat});
-                    else if (ink[pixel])
+                    } else if (ink[pixel]) {
                         owner[pixel] = beat;
+                        const int x = static_cast<int>(pixel) % drawn.width();
+                        const int y = static_cast<int>(pixel) / drawn.width();
+                        fret[pixel] = drawn.pixel(x, y) != withRedFrets.pixel(x, y);
+                    }
             }
             EXPECT_EQ(meetings, (std::set<std::pair<int, int>>{}));
+
+            // Numbers on a string stand as close as their beats, with the string between them; all else keeps the
+            // air from what a neighbour draws in the same row.
+            std::set<std::pair<int, int>> tooNear;
+            for (int y = 0; y < bare.height(); ++y)
+                for (int x = 0; x < bare.width(); ++x) {
+                    const auto left = static_cast<std::size_t>(y * bare.width() + x);
+                    for (int gap = 1; owner[left] != 0 && gap <= Air && x + gap < bare.width(); ++gap)
+                        if (const std::size_t right = left + static_cast<std::size_t>(gap);
+                            owner[right] != 0 && owner[right] != owner[left] && !(fret[left] && fret[right]))
+                            tooNear.insert(std::minmax(owner[left], owner[right]));
+                }
+            EXPECT_EQ(tooNear, (std::set<std::pair<int, int>>{}));
 
             // What sounds together stays together: the plain track's beats start with the first, third and fourth
             // quarters of the dense one.
@@ -367,11 +480,11 @@ TEST(CrowdedBars, NothingThatTwoBeatsDrawMeetsInAnyView)
 TEST(CrowdedBars, ABarWhereNothingMeetsKeepsItsWidths)
 {
     const DenseBar roomyBars[] = {
-        {"Am and C on half notes, with a text", "0/1+1/2+2/3:2 0/1+1/2+0/3:2",
+        {"Am on a half note and C on a quarter, with a text after them", "0/1+1/2+2/3:2 0/1+1/2+0/3 0/1",
          [](cMesurePiste& bar) {
              bar.Accords[1].Diagramme.Assurer().Accord = chord("Am", {{0, 1, 2, 2, 0, CordeMuette}});
              bar.Accords[2].Diagramme.Assurer().Accord = chord("C", {{0, 1, 0, 2, 3, CordeMuette}});
-             text(bar, 2, "Intro");
+             text(bar, 3, "Intro");
          }},
         {"Eighths of one digit and sixteenths of two", "3/1:8 5/2:8 7/3:8 0/4:8 12/1:16 13/1:16 15/1:16 12/1:16 5/1 ",
          [](cMesurePiste&) {}},
@@ -532,4 +645,132 @@ TEST(CrowdedBars, AVibratoIsDrawnThroughNoBendAmountOrLetterInAnyView)
             EXPECT_GT(wave, 0);
             EXPECT_EQ(met, std::set<std::string>{});
         }
+}
+
+TEST(CrowdedBars, ALastBeatsBendKeepsClearOfTheNextBarsNumberAndOfARepeatsCount)
+{
+    struct Case {
+        const char* name;
+        int repeats;
+    };
+    const Case cases[] = {{"a bar that flows on", 0}, {"a repeat played twice", 1}, {"a repeat played four times", 3}};
+    const Kind& effects = kinds[4];
+    const Settings numbered = [](TParamEcran& p) { p.AffNum = true; };
+    for (const auto& [name, repeats] : cases)
+        for (const auto& [viewName, view] : views) {
+            SCOPED_TRACE(std::string(name) + ", " + viewName + " view");
+            cPartition score = scoreOf("0/1 0/1 0/1 0/1 | 5/1:8 7/1:8 5/1:8 7/1:8 5/1:8 7/1:8 5/1:8 7/1:8 | 0/1:1");
+            bend(score.MesurePiste(2, 1), 8, 1, 100);
+            score.Mesures[2].RenvoiFin = repeats;
+            const KindInk bends = inkOfKindIn(score, score, view, 2, 3, effects, numbered);
+            const KindInk numbers = inkOfKindIn(score, score, view, 2, 3, barNumbersAndRepeatCounts, numbered);
+            EXPECT_GE(blankColumnsBetween(bends, numbers), Air);
+        }
+}
+
+TEST(CrowdedBars, ASlideOrASlurBetweenCloseFretsHasADigitsRoomToBeSeen)
+{
+    struct Join {
+        int beat; ///< the first of the two notes, on the beat after it
+        int string;
+    };
+    struct Case {
+        const char* name;
+        const char* notation;
+        Decorate decorate;
+        std::vector<Join> joins;
+    };
+    const Case cases[] = {
+        {"12h14, then 15/17 on the next string, in sixteenths",
+         "12/1:16 14/1:16 15/2:16 17/2:16 0/1 0/1 0/1",
+         [](cMesurePiste& bar) {
+             hammer(bar, 1, 1);
+             slide(bar, 3, 2);
+         },
+         {{1, 1}, {3, 2}}},
+        {"17/19 20 in sixteenths",
+         "17/1:16 19/1:16 20/1:16 17/1:16 0/1 0/1 0/1",
+         [](cMesurePiste& bar) { slide(bar, 1, 1); },
+         {{1, 1}}},
+        {"a pull-off over a tie, 19p17",
+         "19/1:16 t/1:16 17/1:16 15/1:16 0/1 0/1 0/1",
+         [](cMesurePiste& bar) { hammer(bar, 1, 1); },
+         {{1, 1}}},
+    };
+    const Kind& frets = kinds[0];
+    const Kind& effects = kinds[4];
+    const int digit = QFontMetrics(TParamEcran{}.FontNotes.Fonte()).horizontalAdvance("0");
+    for (const Case& run : cases)
+        for (const auto& [viewName, view] : views) {
+            SCOPED_TRACE(std::string(run.name) + ", " + viewName + " view");
+            cPartition score = scoreOf(std::string("0/1:1 | ") + run.notation + " | 0/1:1");
+            run.decorate(score.MesurePiste(2, 1));
+            const KindInk numbers = inkOfKindIn(score, score, view, 2, 2, frets);
+            const KindInk joins = inkOfKindIn(score, score, view, 2, 2, effects);
+            for (const auto& [beat, string] : run.joins) {
+                SCOPED_TRACE("from beat " + std::to_string(beat));
+                const TListe<cAccord>& beats = score.MesurePiste(2, 1).Accords;
+                int next = beat + 1;
+                while (!beats[next].Notes[string].EstAttaquee())
+                    ++next;
+                const int from = numbers.xs[static_cast<std::size_t>(beat - 1)];
+                const int to = numbers.xs[static_cast<std::size_t>(next - 1)];
+                const int y = numbers.strings[static_cast<std::size_t>(string - 1)];
+                int endOfFirst = from;
+                int startOfSecond = to;
+                for (int row = y - 4; row <= y + 4; ++row)
+                    for (int x = from; x < to; ++x) {
+                        if (numbers.at(x, row) && x < (from + to) / 2)
+                            endOfFirst = std::max(endOfFirst, x);
+                        if (numbers.at(x, row) && x >= (from + to) / 2)
+                            startOfSecond = std::min(startOfSecond, x);
+                    }
+                EXPECT_GE(startOfSecond - endOfFirst - 1, digit);
+
+                std::set<int> joined;
+                for (int row = y - 9; row <= y + 3; ++row)
+                    for (int x = endOfFirst + 1; x < startOfSecond; ++x)
+                        if (joins.at(x, row))
+                            joined.insert(x);
+                EXPECT_GE(static_cast<int>(joined.size()), digit / 2);
+            }
+        }
+}
+
+TEST(CrowdedBars, ABendAmountBesideItsOwnChordNameStandsAWordApart)
+{
+    // The blank columns of a space between two words of the diagrams' font.
+    QImage words(60, 20, QImage::Format_ARGB32);
+    words.fill(Qt::white);
+    {
+        QPainter painter(&words);
+        painter.setFont(platform::makeFont("Small Fonts", 7));
+        painter.drawText(2, 15, "G F");
+    }
+    std::vector<bool> inked;
+    for (int x = 0; x < words.width(); ++x) {
+        bool ink = false;
+        for (int y = 0; y < words.height(); ++y)
+            ink = ink || words.pixel(x, y) != qRgb(255, 255, 255);
+        inked.push_back(ink);
+    }
+    const auto firstInk = std::ranges::find(inked, true);
+    const auto gap = std::ranges::find(firstInk, inked.end(), false);
+    const int space = static_cast<int>(std::ranges::find(gap, inked.end(), true) - gap);
+    ASSERT_GT(space, 1);
+
+    const Kind& diagrams = kinds[3];
+    const Kind& effects = kinds[4];
+    for (const auto& [viewName, view] : views) {
+        SCOPED_TRACE(viewName + std::string(" view"));
+        cPartition score = scoreOf(std::string("0/1:1 | ") + amCGDNotation + " | 0/1:1");
+        cMesurePiste& bar = score.MesurePiste(2, 1);
+        amCGD(bar);
+        bar.Accords[2].Diagramme->Accord = chord("Em", {{0, 0, 0, 2, 2, 0}});
+        for (int beat = 1; beat <= 4; ++beat)
+            bend(bar, beat, 1, 100);
+        EXPECT_GE(blankColumnsBetween(inkOfKindIn(score, score, view, 2, 2, diagrams),
+                                      inkOfKindIn(score, score, view, 2, 2, effects)),
+                  space);
+    }
 }

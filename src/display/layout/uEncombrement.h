@@ -17,6 +17,14 @@ struct TFinAlternative {
     int MargeDebut = 0;
 };
 
+/// What is written at a bar's closing line above the staff: the number of the bar that follows, and the count of a
+/// repeat played more than twice.
+struct TFermeture {
+    int NumeroSuivant = 0; ///< 0 when no bar follows
+    int Renvois = 0;       ///< how many times the bar's repeat goes back; 0 when it closes none
+    int Ligne = 0;         ///< how far right of the end of the beats the closing line stands
+};
+
 /// Measures in pixels what a beat of a track draws, with the heights counted from the top of its system. The screen
 /// gives one to the layout; a layout without one spaces the beats by their lengths alone.
 class cEncombrement {
@@ -25,13 +33,15 @@ public:
 
     /// The settings in use, before any bar is measured with them.
     virtual void Preparer(const TParamEcran& parametres) = 0;
-    /// A cell that draws nothing but fret numbers: the room the widest of them needs, which two beats that far apart
-    /// leave between them; none for any other cell.
+    /// A cell that draws nothing but fret numbers: the width of the widest of them, which two beats that far apart
+    /// and the air keep clear of each other; none for any other cell.
     virtual std::optional<int> LargeurFrettes(const cMesurePiste& cellule) const = 0;
-    /// Adds the boxes of a beat whose top string is at `yHaut`; `fin` is the label of an alternate ending over it.
-    virtual void Emprises(const cAccord& accord, int nbCordes, int yHaut, int position, const TFinAlternative* fin,
-                          std::vector<TEmprise>& emprises) const = 0;
-    /// Adds the end of a bar: its closing line, and how far its last beats may reach into the next bar's margin, for
-    /// the system whose top string is at `yHaut`.
-    virtual void Fermer(int yHaut, int position, std::vector<TEmprise>& emprises) const = 0;
+    /// Adds the boxes of a beat of a cell whose top string is at `yHaut`; `fin` is the label of an alternate ending
+    /// over it.
+    virtual void Emprises(const cMesurePiste& cellule, int numAccord, int nbCordes, int yHaut, int position,
+                          const TFinAlternative* fin, std::vector<TEmprise>& emprises) const = 0;
+    /// Adds the end of a bar: its closing line, what is written there, and how far its last beats may reach into the
+    /// next bar's margin, for the system whose top string is at `yHaut`.
+    virtual void Fermer(int yHaut, int position, const TFermeture& fermeture,
+                        std::vector<TEmprise>& emprises) const = 0;
 };

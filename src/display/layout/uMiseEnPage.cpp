@@ -18,8 +18,9 @@ constexpr int MargeDoubleBarre = 5;
 constexpr int MargeSignature = 20;
 constexpr double PlusCourtEspace = 15;
 
-/// Between what two beats draw, in pixels.
-constexpr int Jour = 1;
+/// Between what two beats draw, in pixels: with less, the marks of neighbouring diagrams or a text and the next chord
+/// read as one.
+constexpr int Jour = 3;
 /// Ticks of several tracks that stand for one point of time.
 constexpr double MemeInstant = 1e-6;
 
@@ -186,14 +187,17 @@ void cMiseEnPage::Desserrer(int numero, double plusEtroit)
         double Temps;
         double X;
         int Rang;
-        const cAccord* Accord;
+        const cMesurePiste* Cellule;
+        int NumAccord;
     };
     std::vector<TDebut> debuts;
     for (int rang = 0; rang < pistes.Nombre(); ++rang) {
         double x = 0;
         double temps = 0;
-        for (const cAccord& accord : partition.MesurePiste(numero, pistes[rang + 1]).Accords) {
-            debuts.push_back({temps, static_cast<double>(Arrondir(x)), rang, &accord});
+        const cMesurePiste& cellule = partition.MesurePiste(numero, pistes[rang + 1]);
+        for (int numAccord = 1; numAccord <= cellule.NbAccords(); ++numAccord) {
+            const cAccord& accord = cellule.Accords[numAccord];
+            debuts.push_back({temps, static_cast<double>(Arrondir(x)), rang, &cellule, numAccord});
             x += mesure.LargeurAccord(accord);
             temps += accord.Longueur();
         }
@@ -215,18 +219,20 @@ void cMiseEnPage::Desserrer(int numero, double plusEtroit)
         }
         const std::size_t premiere = emprises.size();
         const int nbCordes = partition.Pistes[pistes[debut.Rang + 1]].NbCordes;
-        encombrement->Emprises(*debut.Accord, nbCordes, YCorde(1, nbCordes), static_cast<int>(positions.size()) - 1,
-                               fin && debut.X == 0 ? &*fin : nullptr, emprises);
+        encombrement->Emprises(*debut.Cellule, debut.NumAccord, nbCordes, YCorde(1, nbCordes),
+                               static_cast<int>(positions.size()) - 1, fin && debut.X == 0 ? &*fin : nullptr, emprises);
         // Evenly spaced, a track's beat may stand elsewhere than the other tracks' beats of its point of time; its
         // boxes stand around its own abscissa, and move with the push of that point.
         DecalerEmprises(std::span(emprises).subspan(premiere), debut.X - positions.back());
         SurLePlan(std::span(emprises).subspan(premiere), debut.Rang);
     }
     positions.push_back(mesure.Largeur);
+    const TFermeture fermeture{numero < partition.NbMesures() ? numero + 1 : 0, entete.RenvoiFin,
+                               mesure.Marge - mesure.MargeDebut};
     for (int rang = 0; rang < pistes.Nombre(); ++rang) {
         const std::size_t premiere = emprises.size();
         const int nbCordes = partition.Pistes[pistes[rang + 1]].NbCordes;
-        encombrement->Fermer(YCorde(1, nbCordes), static_cast<int>(positions.size()) - 1, emprises);
+        encombrement->Fermer(YCorde(1, nbCordes), static_cast<int>(positions.size()) - 1, fermeture, emprises);
         SurLePlan(std::span(emprises).subspan(premiere), rang);
     }
 

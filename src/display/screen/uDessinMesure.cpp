@@ -56,8 +56,11 @@ void cDessinMesure::DessinerMesure() const
     DessinerBarres();
     if (mesure.Repetition > 0)
         DessinerFinAlternative();
-    if (param.AffNum)
-        Crayon(polices.Numeros.Couleur()).TexteCentre(polices.Numeros, xDebut, yHaut - 14, QString::number(numMesure));
+    if (param.AffNum) {
+        const QRect numero = BoiteNumero(polices.Numeros, numMesure).translated(xDebut, yHaut);
+        Crayon(polices.Numeros.Couleur())
+            .Texte(polices.Numeros, numero.left(), numero.top(), QString::number(numMesure));
+    }
 
     for (int numAccord = 1; numAccord <= cellule.NbAccords(); ++numAccord)
         DessinerTemps(numAccord);
@@ -98,11 +101,9 @@ void cDessinMesure::DessinerBarres() const
     if (mesure.RenvoiFin > 0)
         points(xFin - 7);
     if (mesure.RenvoiFin > 1) {
-        // The count ends where the next bar's number starts.
-        const cPolice& police = polices.Renvois;
-        const QString compte = QString::number(mesure.RenvoiFin) + "x";
-        const int fin = xFin - polices.Numeros.Largeur(QString::number(numMesure + 1)) / 2 - 3;
-        Crayon(police.Couleur()).Texte(police, fin - police.Largeur(compte), yHaut - 12, compte);
+        const QRect compte = BoiteCompteRenvois(polices, mesure.RenvoiFin, numMesure + 1).translated(xFin, yHaut);
+        Crayon(polices.Renvois.Couleur())
+            .Texte(polices.Renvois, compte.left(), compte.top(), QString::number(mesure.RenvoiFin) + "x");
     }
 }
 

@@ -9,15 +9,27 @@
 
 namespace {
 
-/// What the last beats of a bar may draw above the staff, past its end: the next bar's margin leaves that much room
-/// before what its first beat draws on the left of it.
-constexpr int DebordDessus = 9;
+/// What the last beats of a bar may draw above the staff past its end, with the air after it: the diagram of the next
+/// bar's first beat may start that far right of the closing line.
+constexpr int DebordDessus = 8;
 /// Farther than anything a system draws.
 constexpr double Loin = 1e5;
 
 bool EstMaigre(const cNote& note)
 {
     return note.Fantome || note.Type == TTypeNote::Liee;
+}
+
+/// A slide, a hammer-on or a pull-off from a note of the beat to the next note played on its string in the cell.
+bool LieeALaSuivante(const cMesurePiste& cellule, int numAccord, int corde)
+{
+    const auto& effets = cellule.Accords[numAccord].Notes[corde].Effets;
+    if (!effets || !(effets->Glisse || effets->Hammer))
+        return false;
+    for (int suivant = numAccord + 1; suivant <= cellule.NbAccords(); ++suivant)
+        if (cellule.Accords[suivant].Notes[corde].EstAttaquee())
+            return true;
+    return false;
 }
 
 } // namespace
@@ -45,8 +57,8 @@ std::optional<int> cEncombrementEcran::LargeurFrettes(const cMesurePiste& cellul
                 largeur = std::max(largeur, LargeurNote(note));
         }
     }
-    // A fret number keeps a pixel of its string clear on either side.
-    return largeur + 2;
+    // The air between beats keeps a pixel of string between the gaps that two numbers clear in it.
+    return largeur;
 }
 
 int cEncombrementEcran::LargeurNote(const cNote& note) const
@@ -63,9 +75,10 @@ int cEncombrementEcran::LargeurNote(const cNote& note) const
     return largeur;
 }
 
-void cEncombrementEcran::Emprises(const cAccord& accord, int nbCordes, int yHaut, int position,
+void cEncombrementEcran::Emprises(const cMesurePiste& cellule, int numAccord, int nbCordes, int yHaut, int position,
                                   const TFinAlternative* fin, std::vector<TEmprise>& emprises) const
 {
+    const cAccord& accord = cellule.Accords[numAccord];
     const int nbNotes = std::min(nbCordes, accord.Notes.Nombre());
     const int retrait = fin && DiagrammeContreFin(param, accord, yHaut)
                             ? RetraitDiagramme(*polices, accord.Diagramme->Accord, *fin)
@@ -73,7 +86,8 @@ void cEncombrementEcran::Emprises(const cAccord& accord, int nbCordes, int yHaut
     const TDecalagesLettres decalages = DecalagesLettresSiAccord(
         *polices, param, accord, nbCordes, [&](int corde) { return DemiLargeur(accord.Notes[corde]); }, retrait);
     for (int corde = 1; corde <= nbNotes; ++corde)
-        Note(accord.Notes[corde], yHaut + (corde - 1) * param.EspLignes, position, decalages.Bends[corde], emprises);
+        Note(accord.Notes[corde], param.AffEff && LieeALaSuivante(cellule, numAccord, corde),
+             yHaut + (corde - 1) * param.EspLignes, position, decalages.Bends[corde], emprises);
     AuDessus(accord, nbCordes, yHaut, position, retrait, decalages, emprises);
 
     const auto& effets = accord.Effets;
@@ -91,7 +105,7 @@ int cEncombrementEcran::DemiLargeur(const cNote& note) const
 }
 
 /// The number on its string, with what it carries: the bend to its right, the grace note to its left.
-void cEncombrementEcran::Note(const cNote& note, int y, int position, int decalageBend,
+void cEncombrementEcran::Note(const cNote& note, bool lieeALaSuivante, int y, int position, int decalageBend,
                               std::vector<TEmprise>& emprises) const
 {
     const bool ecrite = note.Type != TTypeNote::Aucune;
@@ -101,11 +115,14 @@ void cEncombrementEcran::Note(const cNote& note, int y, int position, int decala
     const int demi = DemiLargeur(note);
     const double haut = y - param.EspLignes / 2;
     if (ecrite) {
-        int droite = largeur - demi + 1;
+        int droite = largeur - demi;
         if (config.ShowLetRingNotes && note.Effets.OuVide().LetRing)
             droite += polices->Notes.Largeur("..");
+        // The line or the arc that joins it to the next number needs room to be seen: a digit's width.
+        if (lieeALaSuivante)
+            droite += largeursChiffres[0];
         emprises.push_back(
-            {position, static_cast<double>(demi + 1), static_cast<double>(droite), haut, haut + param.EspLignes});
+            {position, static_cast<double>(demi), static_cast<double>(droite), haut, haut + param.EspLignes});
     }
     if (!note.Effets)
         return;
@@ -118,8 +135,8 @@ void cEncombrementEcran::Note(const cNote& note, int y, int position, int decala
     if (const auto& appogiature = effets.Appogiature) {
         const QString texte = TexteAppogiature(*appogiature);
         const int largeurGrace = polices->Petite.Largeur(texte);
-        const int gauche = -demi - 4 - largeurGrace - (appogiature->Duree - 1) - 1;
-        emprises.push_back({position, static_cast<double>(-gauche), static_cast<double>(gauche + largeurGrace + 2),
+        const int gauche = -demi - 4 - largeurGrace - (appogiature->Duree - 1);
+        emprises.push_back({position, static_cast<double>(-gauche), static_cast<double>(gauche + largeurGrace),
                             static_cast<double>(y - 5), static_cast<double>(y - 5 + polices->Petite.Hauteur())});
     }
 }
@@ -147,7 +164,8 @@ void cEncombrementEcran::AuDessus(const cAccord& accord, int nbCordes, int yHaut
             boite(EtendueOnde(*onde, DebutOnde(*onde, propres), NbPeriodesMinimal).translated(0, yHaut));
 }
 
-void cEncombrementEcran::Fermer(int yHaut, int position, std::vector<TEmprise>& emprises) const
+void cEncombrementEcran::Fermer(int yHaut, int position, const TFermeture& fermeture,
+                                std::vector<TEmprise>& emprises) const
 {
     const double portee = yHaut - param.EspLignes / 2;
     // The closing line, over the strings and what hangs under them.
@@ -157,4 +175,15 @@ void cEncombrementEcran::Fermer(int yHaut, int position, std::vector<TEmprise>& 
     const QRect onde = EtendueOnde(OndeTremoloBar, 0, NbPeriodesMinimal).translated(0, yHaut);
     emprises.push_back({position, static_cast<double>(AvantNumeroMesure(*polices, param)), 2,
                         static_cast<double>(onde.top()), static_cast<double>(onde.bottom() + 1)});
+
+    // What is written at the line stands over it, clear of the fret numbers under it.
+    const auto ecrit = [&](QRect zone) {
+        zone.translate(fermeture.Ligne, yHaut);
+        emprises.push_back({position, static_cast<double>(-zone.left()), static_cast<double>(zone.right() + 1),
+                            static_cast<double>(zone.top()), std::min(portee, static_cast<double>(zone.bottom() + 1))});
+    };
+    if (param.AffNum && fermeture.NumeroSuivant > 0)
+        ecrit(BoiteNumero(polices->Numeros, fermeture.NumeroSuivant));
+    if (fermeture.Renvois > 1)
+        ecrit(BoiteCompteRenvois(*polices, fermeture.Renvois, fermeture.NumeroSuivant));
 }

@@ -22,16 +22,18 @@ public:
 
     void Preparer(const TParamEcran& parametres) override;
     std::optional<int> LargeurFrettes(const cMesurePiste& cellule) const override;
-    void Emprises(const cAccord& accord, int nbCordes, int yHaut, int position, const TFinAlternative* fin,
-                  std::vector<TEmprise>& emprises) const override;
-    void Fermer(int yHaut, int position, std::vector<TEmprise>& emprises) const override;
+    void Emprises(const cMesurePiste& cellule, int numAccord, int nbCordes, int yHaut, int position,
+                  const TFinAlternative* fin, std::vector<TEmprise>& emprises) const override;
+    void Fermer(int yHaut, int position, const TFermeture& fermeture, std::vector<TEmprise>& emprises) const override;
 
 private:
     /// The text of a fret, without the let-ring mark, in its font.
     int LargeurNote(const cNote& note) const;
     /// Half of that, or of the blanks of an empty string, rounded up: where the bend starts.
     int DemiLargeur(const cNote& note) const;
-    void Note(const cNote& note, int y, int position, int decalageBend, std::vector<TEmprise>& emprises) const;
+    /// `lieeALaSuivante`: a slide or a slur joins it to a later note of its string.
+    void Note(const cNote& note, bool lieeALaSuivante, int y, int position, int decalageBend,
+              std::vector<TEmprise>& emprises) const;
     /// The chord stands `retrait` right of its place.
     void AuDessus(const cAccord& accord, int nbCordes, int yHaut, int position, int retrait,
                   const TDecalagesLettres& decalages, std::vector<TEmprise>& emprises) const;

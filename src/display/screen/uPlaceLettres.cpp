@@ -11,8 +11,9 @@
 
 namespace {
 
-/// The blank columns between a chord and a letter that stands right of it.
-constexpr int Jour = 2;
+/// The blank columns between a chord and a letter that stands right of it: those of a space between two words of
+/// these small fonts, so that a chord name and a bend amount beside it do not read as one word.
+constexpr int Jour = 4;
 
 bool MemesHauteurs(const QRect& une, const QRect& autre)
 {
@@ -33,8 +34,10 @@ public:
 
     int Decalage(const QRect& lettre)
     {
+        // A letter that would start in the air after the chord reads with it as well.
         const auto accord = std::span(obstacles).first(nbAccord);
-        if (lettre.isEmpty() || std::ranges::none_of(accord, [&](const QRect& r) { return r.intersects(lettre); }))
+        if (lettre.isEmpty() ||
+            std::ranges::none_of(accord, [&](const QRect& r) { return r.adjusted(0, 0, Jour, 0).intersects(lettre); }))
             return 0;
         int gauche = lettre.left();
         for (const QRect& obstacle : obstacles)
@@ -93,6 +96,20 @@ QString LettreTapSlapPop(const cEffets_Accord& effets)
 {
     return effets.TapSlapPop == TTapSlapPop::Aucun ? QString()
                                                    : QString(QChar(u"TSP"[static_cast<int>(effets.TapSlapPop) - 1]));
+}
+
+QRect BoiteNumero(const cPolice& police, int numero)
+{
+    const int largeur = police.Largeur(QString::number(numero));
+    return {-Arrondir(largeur / 2.0), -14, largeur, police.Hauteur()};
+}
+
+QRect BoiteCompteRenvois(const TPolicesEcran& polices, int renvois, int numeroSuivant)
+{
+    // The count ends where the next bar's number starts.
+    const int fin = -polices.Numeros.Largeur(QString::number(numeroSuivant)) / 2 - 3;
+    const int largeur = polices.Renvois.Largeur(QString::number(renvois) + "x");
+    return {fin - largeur, -12, largeur, polices.Renvois.Hauteur()};
 }
 
 QString LibelleFinCourt(const TFinAlternative& fin)

@@ -21,6 +21,12 @@ QRect CarreMixage();
 QString LettresHarmoniques(const cEffets_Accord& effets);
 QString LettreTapSlapPop(const cEffets_Accord& effets);
 
+/// Where a bar's number stands over its opening line, with the line at 0 and the top string at height 0.
+QRect BoiteNumero(const cPolice& police, int numero);
+/// Where the count of a repeat that goes back `renvois` times stands, before the number of the bar that follows, with
+/// the closing line at 0 and the top string at height 0.
+QRect BoiteCompteRenvois(const TPolicesEcran& polices, int renvois, int numeroSuivant);
+
 // The bracket of an alternate ending, from the top of the system and from the bar line.
 constexpr int HautFin = 3;
 constexpr int BasFin = 20;
