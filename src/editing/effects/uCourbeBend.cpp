@@ -70,7 +70,7 @@ std::vector<cEffet_Forme> ModeleBend(TTypeBend type, int amplitude)
     switch (type) {
     case TTypeBend::Bend: return cEffet_Bend::Simple(a).Points;
     case TTypeBend::BendRelease: return cEffet_Bend::AvecRelache(a).Points;
-    case TTypeBend::BendReleaseBend: return {{0, 0}, {10, a}, {20, a}, {30, 0}, {40, 0}, {50, a}, {FinDuBend, a}};
+    case TTypeBend::BendReleaseBend: return cEffet_Bend::AvecRelacheEtReprise(a).Points;
     case TTypeBend::PreBend: return {{0, a}, {FinDuBend, a}};
     case TTypeBend::PreBendRelease: return {{0, a}, {20, a}, {40, 0}, {FinDuBend, 0}};
     case TTypeBend::Aucun: break;

@@ -81,8 +81,8 @@ int Ecart(int depuis, int jusqua)
 }
 
 /// A bend as guitarists write it after the fret: "b" or "r" alone bends a whole tone; "7b9" bends the 7 to the
-/// 9's pitch; "7r9" and "7b9r" go there and back; "7b9r8" comes back to the 8's pitch. A fret the bend could not
-/// have reached is left for the next beat.
+/// 9's pitch; "7r9" and "7b9r" go there and back; "7b9r8" comes back to the 8's pitch; "7b9r7b9" bends again.
+/// A fret the bend could not have reached is left for the next beat.
 std::optional<cEffet_Bend> LireBend(std::string_view ligne, int& colonne, int frette)
 {
     const char lettre = Signe(ligne, colonne);
@@ -93,13 +93,21 @@ std::optional<cEffet_Bend> LireBend(std::string_view ligne, int& colonne, int fr
     const int valeur = haut ? Ecart(frette, *haut) : UnTon;
     if (lettre == 'b' && !(haut && Signe(ligne, colonne) == 'r'))
         return cEffet_Bend::Simple(valeur);
-    cEffet_Bend bend = cEffet_Bend::AvecRelache(valeur);
-    if (lettre == 'b') {
-        ++colonne;
-        if (const std::optional<int> bas = LireCible(ligne, colonne, frette, *haut))
-            for (cEffet_Forme& point : bend.Points | std::views::drop(3))
-                point.Valeur = std::min(Ecart(frette, *bas), valeur);
-    }
+    if (lettre == 'r')
+        return cEffet_Bend::AvecRelache(valeur);
+    ++colonne;
+    const std::optional<int> bas = LireCible(ligne, colonne, frette, *haut);
+    const int relache = bas ? std::min(Ecart(frette, *bas), valeur) : 0;
+    int apres = colonne + 1;
+    const std::optional<int> reprise = Signe(ligne, colonne) == 'b'
+                                           ? LireCible(ligne, apres, bas.value_or(frette) + 1, PasseToutesFrettes)
+                                           : std::nullopt;
+    cEffet_Bend bend = reprise ? cEffet_Bend::AvecRelacheEtReprise(valeur) : cEffet_Bend::AvecRelache(valeur);
+    // The preset's points after its first height: the release, then the bend again.
+    for (std::size_t point = 3; point < bend.Points.size(); ++point)
+        bend.Points[point].Valeur = point < 5 ? relache : Ecart(frette, *reprise);
+    if (reprise)
+        colonne = apres;
     return bend;
 }
 

@@ -14,6 +14,13 @@ cEffet_Bend cEffet_Bend::AvecRelache(int valeur)
     return {TTypeBend::BendRelease, valeur, {{0, 0}, {15, valeur}, {30, valeur}, {45, 0}, {FinDuBend, 0}}};
 }
 
+cEffet_Bend cEffet_Bend::AvecRelacheEtReprise(int valeur)
+{
+    return {TTypeBend::BendReleaseBend,
+            valeur,
+            {{0, 0}, {10, valeur}, {20, valeur}, {30, 0}, {40, 0}, {50, valeur}, {FinDuBend, valeur}}};
+}
+
 int cEffet_Bend::ValeurMax() const
 {
     return Points.empty() ? 0 : std::ranges::max(Points, {}, &cEffet_Forme::Valeur).Valeur;

@@ -52,9 +52,10 @@ struct cEffet_Bend {
     int Valeur = 0; ///< the amount written above the arrow
     std::vector<cEffet_Forme> Points;
 
-    /// The usual curve of a bend, or of a bend and release.
+    /// The usual curve of a bend, of a bend and release, and of a bend, release and bend again.
     static cEffet_Bend Simple(int valeur);
     static cEffet_Bend AvecRelache(int valeur);
+    static cEffet_Bend AvecRelacheEtReprise(int valeur);
 
     int ValeurMax() const;
 

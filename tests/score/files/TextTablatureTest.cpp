@@ -65,6 +65,8 @@ TEST(TextImport, ColumnsBecomeBeatsAndBars)
 TEST(TextImport, EveryFretOfStaggeredAndBentLinesSoundsOnItsString)
 {
     const cEffet_Bend upAndHalfBack{TTypeBend::BendRelease, 100, {{0, 0}, {15, 100}, {30, 100}, {45, 50}, {60, 50}}};
+    const cEffet_Bend halfBackAndHigher{
+        TTypeBend::BendReleaseBend, 100, {{0, 0}, {10, 100}, {20, 100}, {30, 50}, {40, 50}, {50, 150}, {60, 150}}};
     const std::tuple<std::vector<std::string>, const char*, std::vector<cEffet_Bend>> cases[] = {
         {{"e|-12-----|", "B|--15h17-|"}, "12/1 15/2 17/2 | _", {}},
         {{"-17-15-14-12-----", "-----------15h17-"}, "17/1 15/1 14/1 12/1 15/2 17/2", {}},
@@ -77,6 +79,9 @@ TEST(TextImport, EveryFretOfStaggeredAndBentLinesSoundsOnItsString)
         {{"-7b9r----"}, "7/1", {cEffet_Bend::AvecRelache(100)}},
         {{"-7r9----"}, "7/1", {cEffet_Bend::AvecRelache(100)}},
         {{"-7b9r8----"}, "7/1", {upAndHalfBack}},
+        {{"-7b9r7b9----"}, "7/1", {cEffet_Bend::AvecRelacheEtReprise(100)}},
+        {{"-7b9r8b10----"}, "7/1", {halfBackAndHigher}},
+        {{"-7b9r8b8----"}, "7/1 8/1", {upAndHalfBack}},
         {{"-7b-----"}, "7/1", {cEffet_Bend::Simple(100)}},
         {{"-9b7----"}, "9/1 7/1", {cEffet_Bend::Simple(100)}},
         {{"-7b9r10----"}, "7/1 10/1", {cEffet_Bend::AvecRelache(100)}},
