@@ -72,7 +72,7 @@ std::vector<cEffet_Forme> ModeleBend(TTypeBend type, int amplitude)
     case TTypeBend::BendRelease: return cEffet_Bend::AvecRelache(a).Points;
     case TTypeBend::BendReleaseBend: return cEffet_Bend::AvecRelacheEtReprise(a).Points;
     case TTypeBend::PreBend: return {{0, a}, {FinDuBend, a}};
-    case TTypeBend::PreBendRelease: return {{0, a}, {20, a}, {40, 0}, {FinDuBend, 0}};
+    case TTypeBend::PreBendRelease: return cEffet_Bend::PreBendRelache(a).Points;
     case TTypeBend::Aucun: break;
     }
     return {};

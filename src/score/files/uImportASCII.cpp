@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <utility>
 
 namespace {
 
@@ -111,6 +112,20 @@ std::optional<cEffet_Bend> LireBend(std::string_view ligne, int& colonne, int fr
     return bend;
 }
 
+/// "9r7": the 9 is the pitch of a string pre-bent at the 7 and then let down, so the note is the 7's.
+std::optional<cEffet_Bend> LirePreBend(std::string_view ligne, int& colonne, int& frette)
+{
+    if (Signe(ligne, colonne) != 'r')
+        return std::nullopt;
+    int apres = colonne + 1;
+    const std::optional<int> bas = LireCible(ligne, apres, 0, frette);
+    if (!bas)
+        return std::nullopt;
+    colonne = apres;
+    const int haut = std::exchange(frette, *bas);
+    return cEffet_Bend::PreBendRelache(Ecart(*bas, haut));
+}
+
 /// Reads the note that one line writes from `colonne` on, and tells the column after what it read.
 int LireNote(std::string_view ligne, int colonne, cAccord& accord, cNote& note)
 {
@@ -119,8 +134,12 @@ int LireNote(std::string_view ligne, int colonne, cAccord& accord, cNote& note)
         return colonne + 1;
     }
     note.Type = TTypeNote::Normale;
-    note.Frette = static_cast<std::uint8_t>(*LireFrette(ligne, colonne));
-    if (std::optional<cEffet_Bend> bend = LireBend(ligne, colonne, note.Frette)) {
+    int frette = *LireFrette(ligne, colonne);
+    std::optional<cEffet_Bend> bend = LirePreBend(ligne, colonne, frette);
+    if (!bend)
+        bend = LireBend(ligne, colonne, frette);
+    note.Frette = static_cast<std::uint8_t>(frette);
+    if (bend) {
         note.Effets = cEffets_Note{.Bend = std::move(bend)};
         PoserEffetAccord(Signe(ligne, colonne), accord);
         return colonne;

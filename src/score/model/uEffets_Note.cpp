@@ -21,6 +21,11 @@ cEffet_Bend cEffet_Bend::AvecRelacheEtReprise(int valeur)
             {{0, 0}, {10, valeur}, {20, valeur}, {30, 0}, {40, 0}, {50, valeur}, {FinDuBend, valeur}}};
 }
 
+cEffet_Bend cEffet_Bend::PreBendRelache(int valeur)
+{
+    return {TTypeBend::PreBendRelease, valeur, {{0, valeur}, {20, valeur}, {40, 0}, {FinDuBend, 0}}};
+}
+
 int cEffet_Bend::ValeurMax() const
 {
     return Points.empty() ? 0 : std::ranges::max(Points, {}, &cEffet_Forme::Valeur).Valeur;

@@ -52,10 +52,12 @@ struct cEffet_Bend {
     int Valeur = 0; ///< the amount written above the arrow
     std::vector<cEffet_Forme> Points;
 
-    /// The usual curve of a bend, of a bend and release, and of a bend, release and bend again.
+    /// The usual curve of a bend, of a bend and release, of a bend, release and bend again, and of a string bent
+    /// before it is struck and then let down.
     static cEffet_Bend Simple(int valeur);
     static cEffet_Bend AvecRelache(int valeur);
     static cEffet_Bend AvecRelacheEtReprise(int valeur);
+    static cEffet_Bend PreBendRelache(int valeur);
 
     int ValeurMax() const;
 

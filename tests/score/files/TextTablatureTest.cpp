@@ -84,6 +84,8 @@ TEST(TextImport, EveryFretOfStaggeredAndBentLinesSoundsOnItsString)
         {{"-7b9r8b8----"}, "7/1 8/1", {upAndHalfBack}},
         {{"-7b-----"}, "7/1", {cEffet_Bend::Simple(100)}},
         {{"-9b7----"}, "9/1 7/1", {cEffet_Bend::Simple(100)}},
+        {{"-9r7----"}, "7/1", {cEffet_Bend::PreBendRelache(100)}},
+        {{"-17r14----"}, "14/1", {cEffet_Bend::PreBendRelache(150)}},
         {{"-7b9r10----"}, "7/1 10/1", {cEffet_Bend::AvecRelache(100)}},
         {{"-7b9----", "---5----"}, "7/1 5/2", {cEffet_Bend::Simple(100)}},
         {{"-12b14----", "-----3--", "--14b16---"},
