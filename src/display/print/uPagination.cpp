@@ -216,12 +216,15 @@ void cPagination::PlacerPages()
                 y = std::max(y, diagrammes.Rangees.back().Base + Styles.NomDiagramme.Hauteur() + 3 + libre);
         }
         // The first staff stays with the header, unless that would push it into the footer.
-        const double limite =
-            zone.bottom() - (premiere == 1 ? Styles.NumPage.Hauteur() : std::max(PiedDePage, piedImprime));
+        const double pied = zone.bottom() - std::max(PiedDePage, piedImprime);
+        const double limite = premiere == 1 ? zone.bottom() - Styles.NumPage.Hauteur() : pied;
         if (y + sousLaCorde1 > limite) {
             pages.Ajouter({});
-            // What stands above it stays below the top margin, where every printer can print.
-            y = zone.top() + std::max(HautDesPagesSuivantes + dessus.Surcroit, libre + JourMarge);
+            // What stands above it stays below the top margin, where every printer can print. On a page too short
+            // for both, the notes come first: they keep clear of the footer, and the staff starts no higher than the
+            // usual distance below the margin.
+            const double sousLaMarge = std::min(zone.top() + libre + JourMarge, pied - sousLaCorde1);
+            y = std::max(zone.top() + HautDesPagesSuivantes + dessus.Surcroit, sousLaMarge);
         }
         ligne.YLigne = y;
         y += PasSysteme + Param.EspPortees_Prt / 2.0 + HauteurPortee();

@@ -603,6 +603,50 @@ TEST_F(Printing, WhatStandsAboveTheFirstStaffOfEveryPagePrintsBelowTheTopMargin)
     EXPECT_EQ(strays(shown, printed), 0);
 }
 
+TEST_F(Printing, OnAPageTooShortForWhatStandsAboveItTheNotesStayOnThePageAndClearOfTheFooter)
+{
+    score = strummingWithEndings();
+    struct Case {
+        const char* name;
+        QPageSize::PageSizeId paper;
+        QPageLayout::Orientation orientation;
+        TZoneImpression settings;
+    };
+    const Case cases[] = {
+        {"half a sheet across, at the largest size",
+         QPageSize::A5,
+         QPageLayout::Landscape,
+         {.GlobalProportions_Prt = 40, .ChordSize_Prt = 40, .EspDiagAc_Prt = 40, .AffNum_Prt = false}},
+        {"a sheet with wide margins, at the largest size",
+         QPageSize::A4,
+         QPageLayout::Portrait,
+         {.MargeHautePart = 100,
+          .MargeBassePart = 100,
+          .GlobalProportions_Prt = 40,
+          .ChordSize_Prt = 40,
+          .EspDiagAc_Prt = 40,
+          .AffNum_Prt = false}},
+    };
+    for (const auto& [name, paper, orientation, settings] : cases) {
+        printer.Appareil().setPageSize(QPageSize(paper));
+        printer.Appareil().setPageOrientation(orientation);
+        config.ParamImp = settings;
+        ASSERT_GT(print().size(), 1U) << name;
+        int numbers = 0;
+        for (const std::vector<Word>& words : wordsOfFile()) {
+            double footer = 0;
+            for (const Word& word : words)
+                if (word.text == "Strumming")
+                    footer = std::max(footer, word.box.top());
+            for (const Word& word : words)
+                numbers +=
+                    word.text.size() == 1 && word.text[0] >= '0' && word.text[0] <= '3' && word.box.bottom() <= footer;
+        }
+        // 24 bars of five beats, of 5, 5, 6 and 4 strings in turn, and the numbers of the six endings.
+        EXPECT_EQ(numbers, 6 * 5 * (5 + 5 + 6 + 4) + 6) << name;
+    }
+}
+
 TEST_F(Printing, PlainTextRunsOverAsManyPagesAsItNeeds)
 {
     QString text;
