@@ -60,7 +60,8 @@ void ImprimerBarres(const TSysteme& s, int numero)
     else if (numero == s.Ligne.Mesures.Fin || !mesures[numero + 1].RenvoiDebut)
         ImprimerBarreSimple(s, place.Fin, Fermante);
     if (nbRenvois > 1)
-        s.Feuille.Texte(s.Styles.Renvois, QString::number(nbRenvois) + "x", {place.Fin, s.Y(1) - 3}, MilieuDroite);
+        s.Feuille.Texte(s.Styles.Renvois, QString::number(nbRenvois) + "x", {place.Fin, s.Y(1) - HauteurCompteRenvoi},
+                        MilieuDroite);
 }
 
 void ImprimerFinAlternative(const TSysteme& s, int numero, const QString& motA)

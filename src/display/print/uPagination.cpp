@@ -188,11 +188,15 @@ void cPagination::PlacerDiagrammes(double base)
 double cPagination::DessusOrdinaire(const TLigneImp& ligne) const
 {
     double dessus = DessusMinimal;
-    for (int numero = ligne.Mesures.Debut; numero <= ligne.Mesures.Fin; ++numero)
+    for (int numero = ligne.Mesures.Debut; numero <= ligne.Mesures.Fin; ++numero) {
+        // A repeat's count is written in a font of the user's choosing.
+        if (Partition.Mesures[numero].RenvoiFin > 1)
+            dessus = std::max(dessus, HauteurCompteRenvoi + Styles.Renvois.Hauteur() / 2);
         for (const cAccord& accord : Piste.Cellules[numero].Accords)
             if (ChiffrageImprime(accord, Param) == TChiffrage::Nom)
                 dessus =
                     std::max(dessus, DecalageNomAccord + Param.EspNomAc_Prt / 3.0 + Styles.NomAccord.Hauteur() / 2);
+    }
     return dessus;
 }
 

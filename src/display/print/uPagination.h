@@ -5,6 +5,9 @@
 
 #include <span>
 
+/// How high above string 1 the middle of a repeat's count stands.
+constexpr double HauteurCompteRenvoi = 3;
+
 /// A printed bar. Like every x of the layout, these count from the left edge of the page.
 struct TMesureImp {
     double Debut = 0;              ///< the opening bar line

@@ -603,6 +603,25 @@ TEST_F(Printing, WhatStandsAboveTheFirstStaffOfEveryPagePrintsBelowTheTopMargin)
     EXPECT_EQ(strays(shown, printed), 0);
 }
 
+TEST_F(Printing, ARepeatCountInALargeFontPrintsBelowTheTopMarginOfEveryPage)
+{
+    score = longScore(60);
+    for (int bar = 4; bar <= 60; bar += 4)
+        score.Mesures[bar].RenvoiFin = 3;
+    config.ParamImp.FontRenv_Prt.Size = 72;
+    const double margin =
+        printer.Appareil().pageLayout().paintRect(QPageLayout::Millimeter).top() + config.ParamImp.MargeHautePart;
+    const auto pages = static_cast<int>(print().size());
+    ASSERT_GT(pages, 1);
+    for (int page = 1; page <= pages; ++page)
+        EXPECT_GE(topOfInk(page), margin) << "page " << page;
+    for (int page = 1; const std::vector<Word>& words : wordsOfFile()) {
+        for (const Word& word : words)
+            EXPECT_GE(word.box.top() * MmParPoint, margin - 0.2) << "page " << page << ": " << word.text.toStdString();
+        ++page;
+    }
+}
+
 TEST_F(Printing, OnAPageTooShortForWhatStandsAboveItTheNotesStayOnThePageAndClearOfTheFooter)
 {
     score = strummingWithEndings();
