@@ -31,8 +31,6 @@ constexpr double LargeurBrush = 2;
 constexpr double LargeurConnexion = 2;
 constexpr double LargeurBend = 3.5;
 constexpr double LargeurTons = 2.2;
-/// Between a zigzag and the next beat's letters.
-constexpr double JourOnde = 0.5;
 
 /// How far ink reaches on either side of a beat.
 struct TEncombrement {
@@ -79,7 +77,7 @@ std::optional<TEncombrement> AuDessus(const cAccord& accord, const TZoneImpressi
 /// Tuplets have no least width, and some signs are wider than a beat: pushes on the beats that would be overprinted.
 /// Returns the new width of the bar.
 double Desserrer(const cMesurePiste& cellule, const TZoneImpression& param, const TStylesImpression& styles,
-                 std::span<double> XImp, double largeur)
+                 std::span<double> XImp, double largeur, double apresDernier)
 {
     constexpr double Jour = 1;
     // Three bands: on the staff, the chords above it, and the effects' letters and zigzags between them.
@@ -93,6 +91,8 @@ double Desserrer(const cMesurePiste& cellule, const TZoneImpression& param, cons
                                    {-1, 0, finDessus - Jour, Dessus, Dessus + 1}};
     std::vector<std::optional<TEncombrement>> dessus;
     std::vector<TEncombrement> portee;
+    // Where the zigzag of the last beat ends, when it had to start right of the beat.
+    double finOnde = 0;
     for (const cAccord& accord : cellule.Accords) {
         const int position = static_cast<int>(portee.size());
         const TEncombrement& surLaPortee = portee.emplace_back(SurLaPortee(accord, param, styles));
@@ -109,6 +109,9 @@ double Desserrer(const cMesurePiste& cellule, const TZoneImpression& param, cons
             emprises.push_back({position, -debut - Jour / 2,
                                 debut + TOndeImprimee::NbSegmentsMinimal * onde.Pas + JourOnde - Jour / 2, Effets,
                                 Effets + 1});
+            finOnde = debut > 0 ? debut + LongueurOndeImprimee(std::nullopt) : 0;
+        } else {
+            finOnde = 0;
         }
     }
     const double poussee = ::Desserrer(XImp.first(portee.size()), emprises, Jour);
@@ -118,7 +121,9 @@ double Desserrer(const cMesurePiste& cellule, const TZoneImpression& param, cons
         if (dessus[numero])
             finDessus = XImp[numero] + dessus[numero]->Droite + Jour;
     }
-    return std::max({largeur + poussee, finPortee - Jour, finDessus - 2});
+    // A zigzag that had to start right of the last beat keeps its length inside the bar: the bar grows for it.
+    const double fermeture = portee.empty() || finOnde == 0 ? 0 : XImp[portee.size() - 1] + finOnde - apresDernier;
+    return std::max({largeur + poussee, finPortee - Jour, finDessus - 2, fermeture});
 }
 
 } // namespace
@@ -130,7 +135,7 @@ double CalculerLargeursImpression(const TZoneImpression& param)
 }
 
 double CalculerEspacementTemps(const cMesurePiste& cellule, const TZoneImpression& param,
-                               const TStylesImpression& styles, std::span<double> XImp)
+                               const TStylesImpression& styles, std::span<double> XImp, double apresDernier)
 {
     const double coefficient = CalculerLargeursImpression(param);
     double plusLongue = 0;
@@ -149,5 +154,5 @@ double CalculerEspacementTemps(const cMesurePiste& cellule, const TZoneImpressio
     }
     for (double& position : XImp)
         position *= etirement;
-    return Desserrer(cellule, param, styles, XImp, largeur * etirement);
+    return Desserrer(cellule, param, styles, XImp, largeur * etirement, apresDernier);
 }

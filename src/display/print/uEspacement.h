@@ -10,6 +10,7 @@
 /// The coefficient of the "note spacing" slider, by which every width is multiplied.
 double CalculerLargeursImpression(const TZoneImpression& param);
 
-/// Gives each beat its distance from the first, and returns the width of them all.
+/// Gives each beat its distance from the first, and returns the width of them all. `apresDernier` is the room that
+/// the bar offers right of that width for a zigzag, before its closing line.
 double CalculerEspacementTemps(const cMesurePiste& cellule, const TZoneImpression& param,
-                               const TStylesImpression& styles, std::span<double> XImp);
+                               const TStylesImpression& styles, std::span<double> XImp, double apresDernier);

@@ -18,18 +18,32 @@ void ImprimerBrush(const TSysteme& s, const TAccordImp& a, const cEffets_Accord&
         s.Feuille.Pointe(bas, -1, TraitFin);
 }
 
-/// A zigzag from past what the beat writes at its height to a little before the next beat.
+/// However late a zigzag starts, it ends a little before the next beat.
+constexpr double AvantSuivant = 1;
+
+/// A zigzag from past what the beat writes at its height to a little before the next beat. One that had to start
+/// further right keeps its length, as far as what stands ahead lets it: the next beat's letters, or the closing line.
 void ImprimerOnde(const TSysteme& s, const TAccordImp& a, const TOndeImprimee& forme)
 {
-    const bool dernier = a.NumAccord == a.Cellule.NbAccords();
-    const double debut = a.X + DebutOndeImprimee(forme, a.Accord, s.Param, s.Styles);
-    const double fin = (dernier ? a.X + PorteeSansSuite : s.Page.XImp(a.NumMesure, a.NumAccord + 1)) - 3;
+    const double debut = DebutOndeImprimee(forme, a.Accord, s.Param, s.Styles);
+    double longueur = LongueurOndeImprimee(std::nullopt);
+    double butee =
+        s.Page.Mesure(a.NumMesure).Fin - a.X -
+        AvantFermeture(s.Page.Partition.Mesures[a.NumMesure], a.NumMesure == s.Page.Partition.NbMesures(), s.Styles);
+    if (a.NumAccord < a.Cellule.NbAccords()) {
+        const double place = s.Page.XImp(a.NumMesure, a.NumAccord + 1) - a.X;
+        const double lettres = LettresAHauteurOnde(a.Cellule.Accords[a.NumAccord + 1], s.Param, s.Styles).first;
+        longueur = LongueurOndeImprimee(place);
+        butee = place - std::max(lettres + JourOnde, AvantSuivant);
+    }
     const double pas = forme.Pas;
-    const int nbSegments = std::max(TOndeImprimee::NbSegmentsMinimal, static_cast<int>((fin - debut) / pas));
+    const int nbSegments = std::max(TOndeImprimee::NbSegmentsMinimal,
+                                    static_cast<int>((FinOndeImprimee(debut, longueur, butee) - debut) / pas));
+    const double x = a.X + debut;
     const double y = s.Y(1) - HauteurEffets;
-    QPainterPath onde({debut, y + pas / 2});
+    QPainterPath onde({x, y + pas / 2});
     for (int segment = 1; segment <= nbSegments; ++segment)
-        onde.lineTo(debut + segment * pas, segment % 2 == 0 ? y + pas / 2 : y - pas / 2);
+        onde.lineTo(x + segment * pas, segment % 2 == 0 ? y + pas / 2 : y - pas / 2);
     s.Feuille.Trait(onde, forme.Epaisseur);
 }
 

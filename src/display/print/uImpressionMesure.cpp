@@ -6,9 +6,6 @@
 
 namespace {
 
-constexpr double BarreFine = 0.3;
-constexpr double BarreEpaisse = 1.1;
-constexpr double EcartBarres = 1;
 constexpr double RayonPointRenvoi = 0.5;
 
 /// The side of its x on which a bar line lies, as a sign.
@@ -60,7 +57,7 @@ void ImprimerBarres(const TSysteme& s, int numero)
     else if (numero == s.Ligne.Mesures.Fin || !mesures[numero + 1].RenvoiDebut)
         ImprimerBarreSimple(s, place.Fin, Fermante);
     if (nbRenvois > 1)
-        s.Feuille.Texte(s.Styles.Renvois, QString::number(nbRenvois) + "x", {place.Fin, s.Y(1) - HauteurCompteRenvoi},
+        s.Feuille.Texte(s.Styles.Renvois, TexteNbRenvois(nbRenvois), {place.Fin, s.Y(1) - HauteurCompteRenvoi},
                         MilieuDroite);
 }
 

@@ -269,7 +269,9 @@ TPlageMesures cPagination::AjusterLigne(int premiere)
     double extensible = 0;
     double fixe = 0;
     for (int numero = premiere; numero <= Partition.NbMesures(); ++numero) {
-        const double LargeurImp = CalculerEspacementTemps(Piste.Cellules[numero], Param, Styles, Accords(numero));
+        const double LargeurImp = CalculerEspacementTemps(
+            Piste.Cellules[numero], Param, Styles, Accords(numero),
+            MargeFinImp(numero) - AvantFermeture(Partition.Mesures[numero], numero == Partition.NbMesures(), Styles));
         const double marges = MargeImp(numero) + MargeFinImp(numero);
         if (numero > premiere && extensible + LargeurImp + fixe + marges > zone.width())
             break;

@@ -118,9 +118,6 @@ QString LettresEffet(const cEffets_Accord& effets)
 
 namespace {
 
-/// The room between a zigzag and what it keeps clear of.
-constexpr double JourOnde = 0.5;
-
 /// What a beat writes above the staff at about the height of its effect letters, from the beat and from string 1,
 /// heights growing downwards.
 std::vector<QRectF> BoitesEffets(const cAccord& accord, const TZoneImpression& param, const TStylesImpression& styles,
@@ -196,4 +193,26 @@ std::pair<double, double> LettresAHauteurOnde(const cAccord& accord, const TZone
         droite = std::max(droite, boite.right());
     }
     return {gauche, droite};
+}
+
+double LongueurOndeImprimee(std::optional<double> place)
+{
+    return place.value_or(PorteeSansSuite) - 3;
+}
+
+double FinOndeImprimee(double debut, double longueur, double butee)
+{
+    return std::min(debut + longueur, std::max(longueur, butee));
+}
+
+QString TexteNbRenvois(int nbRenvois)
+{
+    return QString::number(nbRenvois) + "x";
+}
+
+double AvantFermeture(const cMesure& entete, bool derniere, const TStylesImpression& styles)
+{
+    const double barres = entete.RenvoiFin > 0 || derniere ? BarreEpaisse + EcartBarres + BarreFine : BarreFine;
+    const double nombre = entete.RenvoiFin > 1 ? styles.Renvois.Largeur(TexteNbRenvois(entete.RenvoiFin)) : 0;
+    return std::max(barres, nombre) + JourOnde;
 }

@@ -4,7 +4,10 @@
 
 #include "display/print/uFeuille.h"
 #include "score/model/uAccord.h"
+#include "score/model/uMesure.h"
 #include "settings/uParametres.h"
+
+#include <optional>
 
 constexpr double PasSysteme = 30; ///< from the lowest string of a staff to the highest of the next
 constexpr double EspaceCordes = 2.75;
@@ -18,6 +21,16 @@ constexpr double DecalageNomAccord = 6.8;
 constexpr double DecalageTexte = 9.8;
 
 constexpr QSizeF CrochetFinAlternative(10, 4);
+
+// The bar lines: a thin one, and the thick one that with a thin one beside it ends the score or a repeat.
+constexpr double BarreFine = 0.3;
+constexpr double BarreEpaisse = 1.1;
+constexpr double EcartBarres = 1;
+/// How a repeat's count is written at its closing line: "3x".
+QString TexteNbRenvois(int nbRenvois);
+
+/// How far an effect runs when no beat of the bar ends it.
+constexpr double PorteeSansSuite = 8;
 
 // The lines of the first page's header, below the top of the printed area. From the author's line down they move with
 // half the title-to-author spacing.
@@ -76,10 +89,23 @@ struct TOndeImprimee {
 constexpr TOndeImprimee OndeVibratoImprimee{0.6, 0.15};
 constexpr TOndeImprimee OndeTremoloBarImprimee{0.9, 0.2};
 
+/// The room between a zigzag and what it keeps clear of.
+constexpr double JourOnde = 0.5;
+
 /// Where a beat's zigzag starts, right of the beat: past its own letters, dip and bend amounts that stand at its
 /// height, so that it is drawn through none of them.
 double DebutOndeImprimee(const TOndeImprimee& onde, const cAccord& accord, const TZoneImpression& param,
                          const TStylesImpression& styles);
+/// How long the zigzag of a beat runs when it starts at the beat: to 3 mm before the next beat, `place` away, or as
+/// far as an effect runs when no beat of the bar ends it.
+double LongueurOndeImprimee(std::optional<double> place);
+/// Where a zigzag that starts `debut` right of its beat ends, from the beat: pushed right by what it keeps clear of, it
+/// keeps its `longueur` as far as `butee` allows, where what stands ahead of it begins; it never ends before it would
+/// from the beat.
+double FinOndeImprimee(double debut, double longueur, double butee);
+/// How far left of a bar's closing line a zigzag stops: clear of the lines that close the bar, and of the count of a
+/// repeat, which is written at the zigzags' height.
+double AvantFermeture(const cMesure& entete, bool derniere, const TStylesImpression& styles);
 /// What the letters and the dip of a beat cover across at the height of the zigzags, from the beat.
 std::pair<double, double> LettresAHauteurOnde(const cAccord& accord, const TZoneImpression& param,
                                               const TStylesImpression& styles);

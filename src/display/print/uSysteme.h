@@ -13,8 +13,6 @@ constexpr Qt::Alignment MilieuDroite = Qt::AlignRight | Qt::AlignVCenter;
 constexpr double EpaisseurCorde = 0.1;
 constexpr double TraitFin = 0.15;
 constexpr double TraitMoyen = 0.2;
-/// How far an effect runs when no beat of the bar ends it.
-constexpr double PorteeSansSuite = 8;
 
 /// A line of the page, being drawn.
 struct TSysteme {

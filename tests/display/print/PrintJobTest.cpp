@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <gmock/gmock.h>
+#include <limits>
 #include <ranges>
 #include <set>
 
@@ -810,18 +811,80 @@ TEST_F(Printing, ThePageFollowsTheHandAndTheKeys)
     });
 }
 
+namespace {
+
+/// A group of touching pixels.
+struct Blot {
+    int left = std::numeric_limits<int>::max();
+    int right = -1;
+    int bottom = -1;
+};
+
+/// The blots that the marked pixels of a picture form, from left to right.
+std::vector<Blot> blotsOf(const std::vector<bool>& marked, int width)
+{
+    std::vector<bool> seen(marked.size());
+    std::vector<Blot> blots;
+    for (std::size_t first = 0; first < marked.size(); ++first) {
+        if (!marked[first] || seen[first])
+            continue;
+        Blot& blot = blots.emplace_back();
+        std::vector<std::size_t> next{first};
+        seen[first] = true;
+        while (!next.empty()) {
+            const std::size_t at = next.back();
+            next.pop_back();
+            const int x = static_cast<int>(at) % width;
+            const int y = static_cast<int>(at) / width;
+            blot = {std::min(blot.left, x), std::max(blot.right, x), std::max(blot.bottom, y)};
+            for (int near = 0; near < 9; ++near) {
+                const auto other = static_cast<std::size_t>((y + near / 3 - 1) * width + x + near % 3 - 1);
+                if (other < marked.size() && marked[other] && !seen[other]) {
+                    seen[other] = true;
+                    next.push_back(other);
+                }
+            }
+        }
+    }
+    std::ranges::sort(blots, {}, &Blot::left);
+    return blots;
+}
+
+/// Upright strokes exactly as tall as a staff of six strings, 2.75 mm apart: the bar lines.
+std::vector<Blot> barLinesOf(const QImage& page, double pixelsPerMm)
+{
+    const double staff = 5 * 2.75 * pixelsPerMm;
+    std::vector<Blot> lines;
+    std::vector<int> tops(static_cast<std::size_t>(page.width()));
+    for (int y = 0; y < page.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(page.constScanLine(y));
+        for (int x = 0; x < page.width(); ++x) {
+            int& top = tops[static_cast<std::size_t>(x)];
+            if (qGray(row[x]) < 128)
+                continue;
+            if (std::abs(y - top - staff) < 0.5 * pixelsPerMm)
+                lines.push_back({x, x, y - 1});
+            top = y + 1;
+        }
+    }
+    return lines;
+}
+
+} // namespace
+
 TEST_F(Printing, AVibratoZigzagRunsThroughNoBendAmountOrLetterAndLeavesRoomyBarsAsTheyWere)
 {
     // A whole note on fret 22 bent a tone, pinch harmonics and then natural ones, sixteenths bent a tone and a half,
-    // the tremolo bar before a dip; each shaken.
+    // the tremolo bar before a dip; each shaken. Then the last beats of bars: bent before a repeat played three times,
+    // a pinch harmonic, and the whole note again at the end of the score.
     score = scoreOf("22/1:1 | 12/3:8 12/3:8 14/3:8 14/3:8 5/3:8 7/3:8 7/3:8 5/3:8 |"
                     "15/1:16 17/1:16 15/1:16 17/1:16 14/2:16 15/2:16 17/2:16 15/2:16 12/1:2 |"
-                    "7/2:8 7/2:8 9/2 7/1:8 7/1:8 5/1 | 5/3 7/3 5/2 7/2");
+                    "7/2:8 7/2:8 9/2 7/1:8 7/1:8 5/1 | 5/3 7/3 5/2 7/2 | 5/3 7/3 5/2 7/1 | 12/3:2 14/3:2 | 22/1:1");
     effectsOf(score, 5, 1, 3).Bend = cEffet_Bend::Simple(100);
     const auto beatEffects = [&](int bar, int beat) -> cEffets_Accord& {
         return score.Accord({1, bar, beat}).Effets.Assurer();
     };
-    effectsOf(score, 1, 1, 1).Bend = cEffet_Bend::Simple(100);
+    effectsOf(score, 1, 1, 1).Bend = effectsOf(score, 8, 1, 1).Bend = cEffet_Bend::Simple(100);
     for (const int beat : {1, 2, 3, 4})
         beatEffects(2, beat).HarmoniqueArtificielle = true;
     for (const int beat : {5, 6, 7, 8})
@@ -832,43 +895,85 @@ TEST_F(Printing, AVibratoZigzagRunsThroughNoBendAmountOrLetterAndLeavesRoomyBars
     beatEffects(3, 4).TapSlapPop = TTapSlapPop::Tapping;
     beatEffects(4, 2).CoupVB = beatEffects(4, 5).CoupVB = 50;
     effectsOf(score, 4, 4, 1).Bend = cEffet_Bend::Simple(50);
+    effectsOf(score, 6, 4, 1).Bend = cEffet_Bend::Simple(150);
+    score.Mesures[6].RenvoiFin = 3;
+    beatEffects(7, 2).HarmoniqueArtificielle = true;
     const std::pair<int, std::vector<int>> shaken[] = {
-        {1, {1}}, {2, {1, 2, 3, 5, 7}}, {3, {1, 2, 3, 5, 6, 7, 9}}, {5, {1, 2, 3, 4}}};
+        {1, {1}}, {2, {1, 2, 3, 5, 7}}, {3, {1, 2, 3, 5, 6, 7, 9}}, {5, {1, 2, 3, 4}}, {6, {4}}, {7, {2}}, {8, {1}}};
     for (const auto& [bar, beats] : shaken)
         for (const int beat : beats)
             beatEffects(bar, beat).Vibrato = true;
     for (const int beat : {1, 4})
         beatEffects(4, beat).TremoloBar = true;
     const cPartition full = score;
+    cPartition unshaken = full;
+    for (int bar = 1; bar <= unshaken.NbMesures(); ++bar)
+        for (cAccord& beat : unshaken.MesurePiste(bar, 1).Accords)
+            if (beat.Effets)
+                beat.Effets->Vibrato = beat.Effets->TremoloBar = false;
 
-    for (const int size : {0, 10}) {
+    for (const int size : {0, 10, 40}) {
         SCOPED_TRACE("overall size " + std::to_string(size));
         config.ParamImp.GlobalProportions_Prt = size;
+        // The paper grows with the print, so that a line holds the same bars at every size, none of them squeezed; the
+        // sheet has 10 pixels to a millimetre of the print's own.
+        const double scale = 1 + size / 20.0;
+        constexpr double PixelsPerMm = 10;
+        const QSizeF paper(200 * scale, 287);
+        const QSize sheet = (paper * PixelsPerMm / scale).toSize();
         score = full;
-        const cPagination layout(score, config.ParamImp, {200, 287});
-        constexpr QSize Sheet(2000, 2870); // 10 pixels a millimetre
-        const QImage all = ImageDePage(context, layout, 1, Sheet);
-        // The same beats at the same places, without their zigzags.
-        for (int bar = 1; bar <= score.NbMesures(); ++bar)
-            for (cAccord& beat : score.MesurePiste(bar, 1).Accords)
-                if (beat.Effets)
-                    beat.Effets->Vibrato = beat.Effets->TremoloBar = false;
-        const QImage others = ImageDePage(context, layout, 1, Sheet);
-
-        // Black on black leaves no trace, so a zigzag pixel next to other ink counts as meeting it.
+        const cPagination layout(score, config.ParamImp, paper);
+        std::vector<Blot> zigzags;
         int zigzag = 0;
-        std::set<std::pair<int, int>> meetings;
-        for (int y = 1; y < all.height() - 1; ++y)
-            for (int x = 1; x < all.width() - 1; ++x) {
-                if (qGray(all.pixel(x, y)) + 40 > qGray(others.pixel(x, y)))
-                    continue;
-                ++zigzag;
-                for (int near = 0; near < 9; ++near)
-                    if (qGray(others.pixel(x + near % 3 - 1, y + near / 3 - 1)) < 160)
-                        meetings.insert({x / 10, y / 10});
+        for (int page = 1; page <= layout.NbPages(); ++page) {
+            SCOPED_TRACE("page " + std::to_string(page));
+            score = full;
+            const QImage all = ImageDePage(context, layout, page, sheet);
+            // The same beats at the same places, without their zigzags.
+            score = unshaken;
+            const QImage others = ImageDePage(context, layout, page, sheet);
+
+            // Black on black leaves no trace, so a zigzag pixel next to other ink counts as meeting it.
+            std::vector<bool> drawn(static_cast<std::size_t>(sheet.width() * sheet.height()));
+            std::set<std::pair<int, int>> meetings;
+            for (int y = 1; y < sheet.height() - 1; ++y) {
+                const auto* allRow = reinterpret_cast<const QRgb*>(all.constScanLine(y));
+                const auto* othersRow = reinterpret_cast<const QRgb*>(others.constScanLine(y));
+                for (int x = 1; x < sheet.width() - 1; ++x) {
+                    if (qGray(allRow[x]) + 40 > qGray(othersRow[x]))
+                        continue;
+                    ++zigzag;
+                    drawn[static_cast<std::size_t>(y * sheet.width() + x)] = true;
+                    for (int near = 0; near < 9; ++near)
+                        if (qGray(others.pixel(x + near % 3 - 1, y + near / 3 - 1)) < 160)
+                            meetings.insert({x / 10, y / 10});
+                }
             }
+            EXPECT_EQ(meetings, (std::set<std::pair<int, int>>{})) << "in millimetres of the print";
+
+            // Each stays inside its bar, a little before the line that closes it: over the staff just below, no bar
+            // line stands between its ends or right after them.
+            std::vector<Blot> waves = blotsOf(drawn, sheet.width());
+            const std::vector<Blot> barLines = barLinesOf(others, PixelsPerMm);
+            std::set<std::pair<int, int>> crossings;
+            for (const Blot& wave : waves)
+                for (const Blot& line : barLines)
+                    if (line.bottom > wave.bottom && line.bottom < wave.bottom + 20 * PixelsPerMm &&
+                        line.left >= wave.left && line.left <= wave.right + 0.3 * PixelsPerMm)
+                        crossings.insert({wave.left / 10, wave.bottom / 10});
+            EXPECT_EQ(crossings, (std::set<std::pair<int, int>>{})) << "zigzags that meet a bar line, by their start";
+            // In the order of the score: systems from the top, each from the left.
+            std::ranges::stable_sort(waves, [&](const Blot& one, const Blot& other) {
+                return one.bottom + 10 * PixelsPerMm < other.bottom;
+            });
+            zigzags.insert(zigzags.end(), waves.begin(), waves.end());
+        }
         EXPECT_GT(zigzag, 500);
-        EXPECT_EQ(meetings, (std::set<std::pair<int, int>>{})) << "in millimetres of the sheet";
+        // The whole notes, the first zigzag of the score and the last, run as long as a zigzag does after the last
+        // beat of a bar: 8 mm, less the 3 mm that it would leave before a next beat.
+        ASSERT_GE(zigzags.size(), 2u);
+        for (const Blot& wholeNote : {zigzags.front(), zigzags.back()})
+            EXPECT_GT(wholeNote.right - wholeNote.left, 4.5 * PixelsPerMm);
 
         // Quarters with room to spare: shaking them moves nothing.
         cPartition quarters = scoreOf("5/3 7/3 5/2 7/2");
