@@ -80,10 +80,12 @@ double Desserrer(const cMesurePiste& cellule, const TZoneImpression& param, cons
                  std::span<double> XImp, double largeur, double apresDernier)
 {
     constexpr double Jour = 1;
-    // Three bands: on the staff, the chords above it, and the effects' letters and zigzags between them.
+    // Four bands: on the staff, the chords above it, and between them the effects' letters and the bend amounts that
+    // reach as high. A zigzag spans the last two, so that neither letters nor amounts come after it too soon.
     constexpr double Portee = 0;
     constexpr double Dessus = 1;
     constexpr double Effets = 2;
+    constexpr double Tons = 3;
     // The margins of the bar offer some room before the first beat and after the last.
     double finPortee = -5;
     double finDessus = -7;
@@ -103,12 +105,15 @@ double Desserrer(const cMesurePiste& cellule, const TZoneImpression& param, cons
         // each other stay where they are.
         if (const auto [gauche, droite] = LettresAHauteurOnde(accord, param, styles); gauche > 0 || droite > 0)
             emprises.push_back({position, gauche - Jour / 2, droite - Jour / 2, Effets, Effets + 1});
+        // Measured at the height of the taller zigzag, that of the tremolo bar.
+        if (const auto bends = BendsAHauteurOnde(OndeTremoloBarImprimee, accord, param, styles))
+            emprises.push_back({position, bends->first - Jour / 2, bends->second - Jour / 2, Tons, Tons + 1});
         if (const auto& effets = accord.Effets; effets && param.AffEff_Prt && (effets->Vibrato || effets->TremoloBar)) {
             const TOndeImprimee& onde = effets->Vibrato ? OndeVibratoImprimee : OndeTremoloBarImprimee;
             const double debut = DebutOndeImprimee(onde, accord, param, styles);
             emprises.push_back({position, -debut - Jour / 2,
                                 debut + TOndeImprimee::NbSegmentsMinimal * onde.Pas + JourOnde - Jour / 2, Effets,
-                                Effets + 1});
+                                Tons + 1});
             finOnde = debut > 0 ? debut + LongueurOndeImprimee(std::nullopt) : 0;
         } else {
             finOnde = 0;

@@ -22,7 +22,8 @@ void ImprimerBrush(const TSysteme& s, const TAccordImp& a, const cEffets_Accord&
 constexpr double AvantSuivant = 1;
 
 /// A zigzag from past what the beat writes at its height to a little before the next beat. One that had to start
-/// further right keeps its length, as far as what stands ahead lets it: the next beat's letters, or the closing line.
+/// further right keeps its length, as far as what stands ahead lets it: the next beat's letters or bend amount, or the
+/// closing line.
 void ImprimerOnde(const TSysteme& s, const TAccordImp& a, const TOndeImprimee& forme)
 {
     const double debut = DebutOndeImprimee(forme, a.Accord, s.Param, s.Styles);
@@ -31,10 +32,13 @@ void ImprimerOnde(const TSysteme& s, const TAccordImp& a, const TOndeImprimee& f
         s.Page.Mesure(a.NumMesure).Fin - a.X -
         AvantFermeture(s.Page.Partition.Mesures[a.NumMesure], a.NumMesure == s.Page.Partition.NbMesures(), s.Styles);
     if (a.NumAccord < a.Cellule.NbAccords()) {
+        const cAccord& suivant = a.Cellule.Accords[a.NumAccord + 1];
         const double place = s.Page.XImp(a.NumMesure, a.NumAccord + 1) - a.X;
-        const double lettres = LettresAHauteurOnde(a.Cellule.Accords[a.NumAccord + 1], s.Param, s.Styles).first;
+        double devant = LettresAHauteurOnde(suivant, s.Param, s.Styles).first;
+        if (const auto bends = BendsAHauteurOnde(forme, suivant, s.Param, s.Styles))
+            devant = std::max(devant, bends->first);
         longueur = LongueurOndeImprimee(place);
-        butee = place - std::max(lettres + JourOnde, AvantSuivant);
+        butee = place - std::max(devant + JourOnde, AvantSuivant);
     }
     const double pas = forme.Pas;
     const int nbSegments = std::max(TOndeImprimee::NbSegmentsMinimal,

@@ -5,6 +5,7 @@
 
 #include <QRectF>
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -118,29 +119,39 @@ QString LettresEffet(const cEffets_Accord& effets)
 
 namespace {
 
-/// What a beat writes above the staff at about the height of its effect letters, from the beat and from string 1,
-/// heights growing downwards.
-std::vector<QRectF> BoitesEffets(const cAccord& accord, const TZoneImpression& param, const TStylesImpression& styles,
-                                 bool avecBends)
+bool AHauteurOnde(const QRectF& boite, const TOndeImprimee& onde)
+{
+    return boite.top() < -HauteurEffets + onde.Demi() && -HauteurEffets - onde.Demi() < boite.bottom();
+}
+
+// What a beat writes above the staff at about the height of its effect letters, from the beat and from string 1,
+// heights growing downwards: its letters and its dip, then its bends, each with its amount.
+
+std::vector<QRectF> BoitesLettres(const cAccord& accord, const TZoneImpression& param, const TStylesImpression& styles)
+{
+    std::vector<QRectF> boites;
+    if (!param.AffEff_Prt || !accord.Effets)
+        return boites;
+    const cEffets_Accord& effets = *accord.Effets;
+    const cFontePapier& fonte = effets.FadeIn ? styles.FadeIn : styles.FontValEff_Prt;
+    if (const QString lettres = LettresEffet(effets); !lettres.isEmpty()) {
+        const QSizeF taille(fonte.Largeur(lettres), fonte.Hauteur());
+        boites.emplace_back(QPointF(-taille.width() / 2, -HauteurEffets - taille.height() / 2), taille);
+    }
+    if (effets.CoupVB > 0) {
+        const double creux = -HauteurEffets + 1;
+        boites.emplace_back(QPointF(-3, creux - 2), QPointF(3, creux));
+        const QString profondeur = TexteTons(effets.CoupVB);
+        const QSizeF taille(styles.FontValEff_Prt.Largeur(profondeur), styles.FontValEff_Prt.Hauteur());
+        boites.emplace_back(QPointF(-taille.width() / 2, creux - 1 - taille.height()), taille);
+    }
+    return boites;
+}
+
+std::vector<QRectF> BoitesBends(const cAccord& accord, const TZoneImpression& param, const TStylesImpression& styles)
 {
     std::vector<QRectF> boites;
     if (!param.AffEff_Prt)
-        return boites;
-    if (const auto& effets = accord.Effets) {
-        const cFontePapier& fonte = effets->FadeIn ? styles.FadeIn : styles.FontValEff_Prt;
-        if (const QString lettres = LettresEffet(*effets); !lettres.isEmpty()) {
-            const QSizeF taille(fonte.Largeur(lettres), fonte.Hauteur());
-            boites.emplace_back(QPointF(-taille.width() / 2, -HauteurEffets - taille.height() / 2), taille);
-        }
-        if (effets->CoupVB > 0) {
-            const double creux = -HauteurEffets + 1;
-            boites.emplace_back(QPointF(-3, creux - 2), QPointF(3, creux));
-            const QString profondeur = TexteTons(effets->CoupVB);
-            const QSizeF taille(styles.FontValEff_Prt.Largeur(profondeur), styles.FontValEff_Prt.Hauteur());
-            boites.emplace_back(QPointF(-taille.width() / 2, creux - 1 - taille.height()), taille);
-        }
-    }
-    if (!avecBends)
         return boites;
     for (int corde = 1; corde <= accord.Notes.Nombre(); ++corde) {
         const cNote& note = accord.Notes[corde];
@@ -169,13 +180,13 @@ std::vector<QRectF> BoitesEffets(const cAccord& accord, const TZoneImpression& p
 double DebutOndeImprimee(const TOndeImprimee& onde, const cAccord& accord, const TZoneImpression& param,
                          const TStylesImpression& styles)
 {
-    const std::vector<QRectF> boites = BoitesEffets(accord, param, styles, true);
+    std::vector<QRectF> boites = BoitesLettres(accord, param, styles);
+    std::ranges::copy(BoitesBends(accord, param, styles), std::back_inserter(boites));
     double debut = 0;
     for (bool bouge = true; bouge;) {
         bouge = false;
         for (const QRectF& boite : boites)
-            if (boite.top() < -HauteurEffets + onde.Demi() && -HauteurEffets - onde.Demi() < boite.bottom() &&
-                boite.right() + JourOnde > debut + 1e-9) {
+            if (AHauteurOnde(boite, onde) && boite.right() + JourOnde > debut + 1e-9) {
                 debut = boite.right() + JourOnde;
                 bouge = true;
             }
@@ -188,11 +199,24 @@ std::pair<double, double> LettresAHauteurOnde(const cAccord& accord, const TZone
 {
     double gauche = 0;
     double droite = 0;
-    for (const QRectF& boite : BoitesEffets(accord, param, styles, false)) {
+    for (const QRectF& boite : BoitesLettres(accord, param, styles)) {
         gauche = std::max(gauche, -boite.left());
         droite = std::max(droite, boite.right());
     }
     return {gauche, droite};
+}
+
+std::optional<std::pair<double, double>> BendsAHauteurOnde(const TOndeImprimee& onde, const cAccord& accord,
+                                                           const TZoneImpression& param,
+                                                           const TStylesImpression& styles)
+{
+    QRectF etendue;
+    for (const QRectF& boite : BoitesBends(accord, param, styles))
+        if (AHauteurOnde(boite, onde))
+            etendue |= boite;
+    if (etendue.isNull())
+        return std::nullopt;
+    return std::pair(-etendue.left(), etendue.right());
 }
 
 double LongueurOndeImprimee(std::optional<double> place)

@@ -109,6 +109,11 @@ double AvantFermeture(const cMesure& entete, bool derniere, const TStylesImpress
 /// What the letters and the dip of a beat cover across at the height of the zigzags, from the beat.
 std::pair<double, double> LettresAHauteurOnde(const cAccord& accord, const TZoneImpression& param,
                                               const TStylesImpression& styles);
+/// What the bends of a beat cover across at the height of that zigzag, from the beat, when they reach it: the amounts
+/// of bends on the top string.
+std::optional<std::pair<double, double>> BendsAHauteurOnde(const TOndeImprimee& onde, const cAccord& accord,
+                                                           const TZoneImpression& param,
+                                                           const TStylesImpression& styles);
 
 bool BrushImprime(const cAccord& accord, const TZoneImpression& param);
 

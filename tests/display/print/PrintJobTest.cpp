@@ -876,15 +876,20 @@ TEST_F(Printing, AVibratoZigzagRunsThroughNoBendAmountOrLetterAndLeavesRoomyBars
 {
     // A whole note on fret 22 bent a tone, pinch harmonics and then natural ones, sixteenths bent a tone and a half,
     // the tremolo bar before a dip; each shaken. Then the last beats of bars: bent before a repeat played three times,
-    // a pinch harmonic, and the whole note again at the end of the score.
+    // a pinch harmonic. Shaken bends of sixteenths, each followed by a still one: a quarter tone and a tone and three
+    // quarters. The whole note again at the end of the score.
     score = scoreOf("22/1:1 | 12/3:8 12/3:8 14/3:8 14/3:8 5/3:8 7/3:8 7/3:8 5/3:8 |"
                     "15/1:16 17/1:16 15/1:16 17/1:16 14/2:16 15/2:16 17/2:16 15/2:16 12/1:2 |"
-                    "7/2:8 7/2:8 9/2 7/1:8 7/1:8 5/1 | 5/3 7/3 5/2 7/2 | 5/3 7/3 5/2 7/1 | 12/3:2 14/3:2 | 22/1:1");
+                    "7/2:8 7/2:8 9/2 7/1:8 7/1:8 5/1 | 5/3 7/3 5/2 7/2 | 5/3 7/3 5/2 7/1 | 12/3:2 14/3:2 |"
+                    "7/1:16 7/1:16 7/1:16 7/1:16 5/1:4 7/1:2 | 22/1:1");
     effectsOf(score, 5, 1, 3).Bend = cEffet_Bend::Simple(100);
     const auto beatEffects = [&](int bar, int beat) -> cEffets_Accord& {
         return score.Accord({1, bar, beat}).Effets.Assurer();
     };
-    effectsOf(score, 1, 1, 1).Bend = effectsOf(score, 8, 1, 1).Bend = cEffet_Bend::Simple(100);
+    effectsOf(score, 1, 1, 1).Bend = effectsOf(score, 9, 1, 1).Bend = cEffet_Bend::Simple(100);
+    effectsOf(score, 8, 1, 1).Bend = effectsOf(score, 8, 3, 1).Bend = cEffet_Bend::Simple(100);
+    effectsOf(score, 8, 2, 1).Bend = cEffet_Bend::Simple(25);
+    effectsOf(score, 8, 4, 1).Bend = cEffet_Bend::Simple(175);
     for (const int beat : {1, 2, 3, 4})
         beatEffects(2, beat).HarmoniqueArtificielle = true;
     for (const int beat : {5, 6, 7, 8})
@@ -899,7 +904,8 @@ TEST_F(Printing, AVibratoZigzagRunsThroughNoBendAmountOrLetterAndLeavesRoomyBars
     score.Mesures[6].RenvoiFin = 3;
     beatEffects(7, 2).HarmoniqueArtificielle = true;
     const std::pair<int, std::vector<int>> shaken[] = {
-        {1, {1}}, {2, {1, 2, 3, 5, 7}}, {3, {1, 2, 3, 5, 6, 7, 9}}, {5, {1, 2, 3, 4}}, {6, {4}}, {7, {2}}, {8, {1}}};
+        {1, {1}}, {2, {1, 2, 3, 5, 7}}, {3, {1, 2, 3, 5, 6, 7, 9}}, {5, {1, 2, 3, 4}}, {6, {4}}, {7, {2}}, {8, {1, 3}},
+        {9, {1}}};
     for (const auto& [bar, beats] : shaken)
         for (const int beat : beats)
             beatEffects(bar, beat).Vibrato = true;
