@@ -609,7 +609,7 @@ const DenseBar shakenBars[] = {
 
 } // namespace
 
-TEST(CrowdedBars, AVibratoIsDrawnThroughNoBendAmountOrLetterInAnyView)
+TEST(CrowdedBars, AVibratoIsDrawnThroughNoBendAmountOrLetterAndKeepsTheAirBeforeTheNextBeatInAnyView)
 {
     // Drawn faintly and added up, so that where the wave falls on other ink the sum tells.
     constexpr TCouleur Faint = 0x004000;
@@ -629,38 +629,54 @@ TEST(CrowdedBars, AVibratoIsDrawnThroughNoBendAmountOrLetterInAnyView)
             for (const Kind& kind : kinds)
                 if (&kind != &effects)
                     inks.push_back(inkOfKind(score, score, view, 2, kind));
-            int wave = 0;
+            const auto size = static_cast<std::size_t>(all.width() * all.height());
+            KindInk wave{all.width(), std::vector<bool>(size), {}, {}};
+            KindInk rest{all.width(), std::vector<bool>(size), {}, {}};
             std::set<std::string> met;
             for (int y = 0; y < all.height(); ++y)
                 for (int x = 0; x < all.width(); ++x) {
+                    const auto pixel = static_cast<std::size_t>(y * all.width() + x);
+                    rest.pixels[pixel] = qGreen(others.pixel(x, y)) > 0;
+                    for (const std::vector<bool>& ink : inks)
+                        rest.pixels[pixel] = rest.pixels[pixel] || ink[pixel];
                     if (qGreen(all.pixel(x, y)) == qGreen(others.pixel(x, y)))
                         continue;
-                    ++wave;
+                    wave.pixels[pixel] = true;
                     if (qGreen(others.pixel(x, y)) > 0)
                         met.insert(effects.name);
                     for (std::size_t kind = 0; kind < inks.size(); ++kind)
-                        if (inks[kind][static_cast<std::size_t>(y * all.width() + x)])
+                        if (inks[kind][pixel])
                             met.insert(kinds[kind < 4 ? kind : kind + 1].name);
                 }
-            EXPECT_GT(wave, 0);
+            EXPECT_NE(std::ranges::find(wave.pixels, true), wave.pixels.end());
             EXPECT_EQ(met, std::set<std::string>{});
+            // The wave starts past its own beat's signs; what stands right of it is the next beat's.
+            EXPECT_GE(blankColumnsBetween(wave, rest), Air);
         }
 }
 
-TEST(CrowdedBars, ALastBeatsBendKeepsClearOfTheNextBarsNumberAndOfARepeatsCount)
+TEST(CrowdedBars, ALastBeatsBendAndWaveKeepClearOfTheNextBarsNumberAndOfARepeatsCount)
 {
     struct Case {
         const char* name;
         int repeats;
+        bool shaken = false;
     };
-    const Case cases[] = {{"a bar that flows on", 0}, {"a repeat played twice", 1}, {"a repeat played four times", 3}};
+    const Case cases[] = {
+        {"a bar that flows on", 0},
+        {"a repeat played twice", 1},
+        {"a repeat played four times", 3},
+        {"a shaken bend before the next bar", 0, true},
+        {"a shaken bend before a repeat played four times", 3, true},
+    };
     const Kind& effects = kinds[4];
     const Settings numbered = [](TParamEcran& p) { p.AffNum = true; };
-    for (const auto& [name, repeats] : cases)
+    for (const auto& [name, repeats, shaken] : cases)
         for (const auto& [viewName, view] : views) {
             SCOPED_TRACE(std::string(name) + ", " + viewName + " view");
             cPartition score = scoreOf("0/1 0/1 0/1 0/1 | 5/1:8 7/1:8 5/1:8 7/1:8 5/1:8 7/1:8 5/1:8 7/1:8 | 0/1:1");
             bend(score.MesurePiste(2, 1), 8, 1, 100);
+            score.MesurePiste(2, 1).Accords[8].Effets.Assurer().Vibrato = shaken;
             score.Mesures[2].RenvoiFin = repeats;
             const KindInk bends = inkOfKindIn(score, score, view, 2, 3, effects, numbered);
             const KindInk numbers = inkOfKindIn(score, score, view, 2, 3, barNumbersAndRepeatCounts, numbered);

@@ -9,6 +9,10 @@
 #include <optional>
 #include <vector>
 
+/// Between what two beats draw, in pixels: with less, the marks of neighbouring diagrams or a text and the next chord
+/// read as one.
+constexpr int JourEntreTemps = 3;
+
 /// The label of an alternate ending, over the first beat of its bar: the numbers of its first and last passes, and how
 /// far right of the bar line the beat stands.
 struct TFinAlternative {

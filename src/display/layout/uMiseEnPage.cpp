@@ -18,9 +18,6 @@ constexpr int MargeDoubleBarre = 5;
 constexpr int MargeSignature = 20;
 constexpr double PlusCourtEspace = 15;
 
-/// Between what two beats draw, in pixels: with less, the marks of neighbouring diagrams or a text and the next chord
-/// read as one.
-constexpr int Jour = 3;
 /// Ticks of several tracks that stand for one point of time.
 constexpr double MemeInstant = 1e-6;
 
@@ -178,7 +175,7 @@ void cMiseEnPage::Desserrer(int numero, double plusEtroit)
     bool frettesSeules = true;
     for (int rang = 1; frettesSeules && rang <= pistes.Nombre(); ++rang) {
         const std::optional<int> frettes = encombrement->LargeurFrettes(partition.MesurePiste(numero, pistes[rang]));
-        frettesSeules = frettes && plusEtroit >= *frettes + Jour;
+        frettesSeules = frettes && plusEtroit >= *frettes + JourEntreTemps;
     }
     if (frettesSeules)
         return;
@@ -237,7 +234,7 @@ void cMiseEnPage::Desserrer(int numero, double plusEtroit)
     }
 
     const std::vector<double> naturelles = positions;
-    mesure.Largeur += ::Desserrer(positions, emprises, Jour);
+    mesure.Largeur += ::Desserrer(positions, emprises, JourEntreTemps);
     int decalage = 0;
     for (std::size_t numAccord = 0; numAccord < temps.size(); ++numAccord)
         if (const int poussee = Arrondir(positions[numAccord] - naturelles[numAccord]); poussee > decalage)

@@ -191,14 +191,21 @@ void cDessinMesure::DessinerEffetsAccord(int numAccord, const TDecalagesLettres&
         std::vector<QRect> propres = BoitesBends(
             polices, param, accord, nbCordes, [&](int corde) { return DemiLargeur(numAccord, corde); }, decalages);
         std::ranges::copy(BoitesLettres(polices, effets, decalages), std::back_inserter(propres));
-        // Ahead stand the next beat's letters, or the closing line with the next bar's number over it.
+        // Ahead stand the next beat's letters, or the closing line with the next bar's number over it and the count
+        // of a repeat before that number.
         std::vector<QRect> devant;
-        if (place)
+        if (place) {
             for (const QRect& boite : BoitesDessus(polices, param, cellule.Accords[numAccord + 1],
                                                    RetraitAccord(numAccord + 1), Decalages(numAccord + 1)))
                 devant.push_back(boite.translated(*place, 0));
-        else
-            devant.emplace_back(xFin - x - AvantNumeroMesure(polices, param), -yHaut, 2, yBas);
+        } else {
+            const int ligne = xFin - x;
+            devant.emplace_back(ligne - AvantNumeroMesure(polices, param), -yHaut, 2, yBas);
+            if (param.AffNum && numMesure < scene.Partition.NbMesures())
+                devant.push_back(BoiteNumero(polices.Numeros, numMesure + 1).translated(ligne, 0));
+            if (mesure.RenvoiFin > 1)
+                devant.push_back(BoiteCompteRenvois(polices, mesure.RenvoiFin, numMesure + 1).translated(ligne, 0));
+        }
         for (const TOnde* onde :
              {effets.Vibrato ? &OndeVibrato : nullptr, effets.TremoloBar ? &OndeTremoloBar : nullptr})
             if (onde) {

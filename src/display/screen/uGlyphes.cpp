@@ -1,5 +1,6 @@
 #include "display/screen/uGlyphes.h"
 
+#include "display/layout/uEncombrement.h"
 #include "display/layout/uTons.h"
 #include "score/model/uArrondi.h"
 
@@ -205,7 +206,7 @@ void DessinerArcDessous(const cCrayon& crayon, int x1, int x2, int y)
 
 namespace {
 
-/// The blank columns between a wave and what it keeps clear of.
+/// The blank columns between a wave and the signs of its own beat.
 constexpr int JourOnde = 2;
 /// From the top string to the top of a wave.
 constexpr int HauteurOnde = 12;
@@ -262,7 +263,7 @@ int NbPeriodesOnde(const TOnde& onde, int debut, std::optional<int> place, std::
     const auto rencontre = [&](int nb) {
         const QRect etendue = EtendueOnde(onde, debut, nb);
         return std::ranges::any_of(obstacles, [&](const QRect& boite) {
-            return MemesHauteurs(boite, etendue) && etendue.right() + JourOnde >= boite.left();
+            return MemesHauteurs(boite, etendue) && etendue.right() + JourEntreTemps >= boite.left();
         });
     };
     while (nbPeriodes > NbPeriodesMinimal && rencontre(nbPeriodes))

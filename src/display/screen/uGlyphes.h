@@ -48,9 +48,9 @@ constexpr int NbPeriodesMinimal = 2;
 /// boxes are those of the beat, and so is the answer, for a beat whose top string is at height 0.
 int DebutOnde(const TOnde& onde, std::span<const QRect> propres);
 /// How many periods a wave that starts at `debut` has: up to a little before the next beat, which is `place` pixels
-/// away (none for the last beat of a bar), and before `obstacles`, what stands ahead at the wave's heights in the
-/// beat's own coordinates, as the letters of the next beat or the closing line; never fewer than the least, which the
-/// layout keeps room for.
+/// away (none for the last beat of a bar), and the air between beats before `obstacles`, what stands ahead at the
+/// wave's heights in the beat's own coordinates, as the letters of the next beat, or the next bar's number and a
+/// repeat's count at the closing line; never fewer than the least, which the layout keeps room for.
 int NbPeriodesOnde(const TOnde& onde, int debut, std::optional<int> place, std::span<const QRect> obstacles);
 /// Where a wave of that many periods lies, from the top of its system's top string.
 QRect EtendueOnde(const TOnde& onde, int debut, int nbPeriodes);
