@@ -365,6 +365,36 @@ TEST(CrowdedBars, NoTwoItemsOfOneBeatDrawOnEachOtherInAnyView)
         }
 }
 
+TEST(CrowdedBars, TheNameUnderALargerDiagramKeepsClearOfTheNumbersBendsLettersAndWavesUnderIt)
+{
+    const DenseBar chords{"Am C G D, each bent, shaken and with a pinch harmonic", amCGDNotation,
+                          [](cMesurePiste& bar) {
+                              amCGD(bar);
+                              for (int beat = 1; beat <= 4; ++beat) {
+                                  bend(bar, beat, 1, 100);
+                                  bar.Accords[beat].Effets.Assurer().Vibrato = true;
+                              }
+                              bar.Accords[2].Effets->HarmoniqueArtificielle = true;
+                          }};
+    const Kind& diagrams = kinds[3];
+    for (const TTailleDiagramme size : {TTailleDiagramme::Moyen, TTailleDiagramme::Grand})
+        for (const auto& [viewName, view] : views) {
+            SCOPED_TRACE(std::string(viewName) + " view, diagrams of size " + std::to_string(static_cast<int>(size)));
+            const cPartition score = scoreWith(chords);
+            const Settings sized = [size](TParamEcran& p) { p.TypeDiag = size; };
+            const std::vector<bool> chordInk = inkOfKind(score, score, view, 2, diagrams, sized);
+            std::set<std::string> met;
+            for (const Kind& kind : kinds)
+                if (&kind != &diagrams) {
+                    const std::vector<bool> ink = inkOfKind(score, score, view, 2, kind, sized);
+                    for (std::size_t pixel = 0; pixel < ink.size(); ++pixel)
+                        if (ink[pixel] && chordInk[pixel])
+                            met.insert(kind.name);
+                }
+            EXPECT_EQ(met, std::set<std::string>{});
+        }
+}
+
 TEST(CrowdedBars, LettersThatMissTheirChordStayWhereTheyWere)
 {
     struct Case {

@@ -173,7 +173,9 @@ int CoteDiagramme(TTailleDiagramme taille)
 
 int EcartDiagrammePortee(const TParamEcran& parametres)
 {
-    return parametres.EspDiagAc + (parametres.TypeDiag == TTailleDiagramme::Petit ? 28 : 26);
+    // A larger grid stands higher, so that the name under it ends where the small one's does: lower, it would be
+    // written on the top string's numbers and on the bends, letters and waves over them.
+    return parametres.EspDiagAc + 28 + CoteDiagramme(parametres.TypeDiag) - CoteDiagramme(TTailleDiagramme::Petit);
 }
 
 int HauteurSurDiagramme(TTailleDiagramme taille)
