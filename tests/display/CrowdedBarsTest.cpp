@@ -20,6 +20,7 @@
 namespace {
 
 using Decorate = std::function<void(cMesurePiste&)>;
+using Settings = std::function<void(TParamEcran&)>;
 
 TDiagrammeAccord chord(const char* name, TFrettesDiagramme frets)
 {
@@ -75,6 +76,7 @@ struct DenseBar {
     const char* notation;
     Decorate decorate;
     int ending = 0; ///< the last pass of the alternate ending that the bar is
+    Settings settings = {};
 };
 
 const char* const amCGDNotation = "0/1+1/2+2/3 0/1+1/2+0/3 3/1+0/2+0/3 2/1+3/2+2/3";
@@ -119,6 +121,10 @@ const DenseBar denseBars[] = {
      "12/1+14/2:16 15/1+17/2:16 12/1+14/2:16 15/1+17/2:16 12/3:16 14/3:16 12/3:16 "
      "14/3:16 17/1:16 15/1:16 14/1:16 12/1:16 10/2:16 12/2:16 13/2:16 12/2:16",
      [](cMesurePiste& bar) { bend(bar, 9, 1, 50); }},
+    // Written taller than the strings stand apart, a number reaches the next beat's on the string beside it.
+    {"Sixteenths of two-digit frets in a large font, across two strings",
+     "12/1:16 14/1:16 15/2:16 17/2:16 17/1:16 19/1:16 20/1:16 17/1:16 15/2:16 17/2:16 15/2:16 14/2:16 12/1",
+     [](cMesurePiste& bar) { bend(bar, 13, 1, 100); }, 0, [](TParamEcran& p) { p.FontNotes.Size = 12; }},
     {"Am C G D with a bend by each name", amCGDNotation,
      [](cMesurePiste& bar) {
          amCGD(bar);
@@ -216,8 +222,6 @@ Xs xsOf(const cMiseEnPage& layout, int bar, int track = 1)
     const TListe<int> xs = layout.XAccords(bar, track);
     return {xs.begin(), xs.end()};
 }
-
-using Settings = std::function<void(TParamEcran&)>;
 
 /// A kind of item, told apart by the colour setting that only it uses, or by the red of a mix change's square.
 struct Kind {
@@ -353,7 +357,7 @@ TEST(CrowdedBars, NoTwoItemsOfOneBeatDrawOnEachOtherInAnyView)
             const cPartition score = scoreWith(dense);
             std::vector<std::vector<bool>> inks;
             for (const Kind& kind : kinds)
-                inks.push_back(inkOfKind(score, score, view, 2, kind));
+                inks.push_back(inkOfKind(score, score, view, 2, kind, dense.settings));
 
             std::set<std::pair<std::string, std::string>> meetings;
             for (std::size_t pixel = 0; pixel < inks[0].size(); ++pixel)
@@ -453,6 +457,8 @@ TEST(CrowdedBars, WhatTwoBeatsDrawStaysThreePixelsApartInAnyView)
             SCOPED_TRACE(std::string(dense.name) + ", " + viewName + " view");
             const cPartition score = scoreWith(dense);
             Drawing drawing;
+            if (dense.settings)
+                dense.settings(drawing.config.ParamEcran);
             const cMiseEnPage layout(score, drawing.config.ParamEcran, view, &drawing.measure);
             const int nbBeats = score.MesurePiste(2, 1).NbAccords();
             const QRgb background = VersQColor(layout.Parametres().ColBackG).rgb();

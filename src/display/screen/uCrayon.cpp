@@ -25,6 +25,14 @@ const cPolice::TForme& cPolice::Forme(const QString& texte) const
     return *formes.insert(texte, forme);
 }
 
+std::pair<int, int> cPolice::EncreHauteur(const QString& texte) const
+{
+    // The text is written with its base line that far below its top.
+    const int ligneDeBase = hauteur - qCeil(QFontMetricsF(fonte).descent());
+    const QRect encre = QFontMetrics(fonte).tightBoundingRect(texte);
+    return {ligneDeBase + encre.top(), ligneDeBase + encre.bottom() + 1};
+}
+
 std::pair<int, int> cPolice::Encre(const QString& texte) const
 {
     const QFontMetrics mesures(fonte);

@@ -21,6 +21,8 @@ public:
     /// Where the ink of a text starts and ends across, from where it is written: slanted letters reach past their
     /// advance.
     std::pair<int, int> Encre(const QString& texte) const;
+    /// The rows that the ink of a text covers, from its top: the first, and the one after the last.
+    std::pair<int, int> EncreHauteur(const QString& texte) const;
     /// Always even, so that a text can be centred on a line.
     int Hauteur() const { return hauteur; }
     const QColor& Couleur() const { return couleur; }

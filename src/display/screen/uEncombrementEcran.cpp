@@ -42,6 +42,16 @@ void cEncombrementEcran::Preparer(const TParamEcran& parametres)
     const QFontMetrics chiffres(param.FontNotes.Fonte());
     for (int frette = 0; frette < static_cast<int>(largeursChiffres.size()); ++frette)
         largeursChiffres[static_cast<std::size_t>(frette)] = chiffres.horizontalAdvance(QString::number(frette));
+    // Written as the drawing writes them, their tops half their font's height above the string.
+    const auto depuisCorde = [](const cPolice& police, const QString& texte) {
+        const auto [haut, bas] = police.EncreHauteur(texte);
+        const int dessus = 1 - police.Hauteur() / 2;
+        return std::pair(dessus + haut, dessus + bas);
+    };
+    encreChiffres = depuisCorde(polices->Notes, "0123456789");
+    const auto maigres = depuisCorde(polices->NotesMaigres, "(0123456789x)L");
+    const auto mortes = depuisCorde(polices->Notes, "x");
+    encreAutres = {std::min(maigres.first, mortes.first), std::max(maigres.second, mortes.second)};
 }
 
 std::optional<int> cEncombrementEcran::LargeurFrettes(const cMesurePiste& cellule) const
@@ -115,14 +125,17 @@ void cEncombrementEcran::Note(const cNote& note, bool lieeALaSuivante, int y, in
     const int demi = DemiLargeur(note);
     const double haut = y - param.EspLignes / 2;
     if (ecrite) {
+        // The band of its string, and past it where a large font writes taller than the strings stand apart.
+        const auto [dessus, dessous] = note.Type == TTypeNote::Normale && !note.Fantome ? encreChiffres : encreAutres;
         int droite = largeur - demi;
         if (config.ShowLetRingNotes && note.Effets.OuVide().LetRing)
             droite += polices->Notes.Largeur("..");
         // The line or the arc that joins it to the next number needs room to be seen: a digit's width.
         if (lieeALaSuivante)
             droite += largeursChiffres[0];
-        emprises.push_back(
-            {position, static_cast<double>(demi), static_cast<double>(droite), haut, haut + param.EspLignes});
+        emprises.push_back({position, static_cast<double>(demi), static_cast<double>(droite),
+                            std::min(haut, static_cast<double>(y + dessus)),
+                            std::max(haut + param.EspLignes, static_cast<double>(y + dessous))});
     }
     if (!note.Effets)
         return;

@@ -43,6 +43,9 @@ private:
     std::unique_ptr<TPolicesEcran> polices;
     /// The widths of plain frets, measured beforehand: a score is mostly made of them.
     std::array<int, 256> largeursChiffres{};
+    /// The rows that the ink of a note's text covers, from the centre of its string: plain frets, and all others.
+    std::pair<int, int> encreChiffres;
+    std::pair<int, int> encreAutres;
     /// Those of ghost notes, in brackets; 0 for one not measured yet.
     mutable std::array<int, 256> largeursFantomes{};
 };
