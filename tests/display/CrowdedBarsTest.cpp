@@ -399,6 +399,43 @@ TEST(CrowdedBars, TheNameUnderALargerDiagramKeepsClearOfTheNumbersBendsLettersAn
         }
 }
 
+TEST(CrowdedBars, ALetterThatStepsPastItsChordKeepsClearOfABendAmountThatStayed)
+{
+    // Wide numbers set their bends' amounts clear of the chord names, where the letters moved past a name would land.
+    const Settings largeFrets = [](TParamEcran& p) { p.FontNotes.Size = 12; };
+    const DenseBar chords{"Am C G D, each bent, with a slap and a pinch harmonic", amCGDNotation,
+                          [](cMesurePiste& bar) {
+                              amCGD(bar);
+                              for (int beat = 1; beat <= 4; ++beat)
+                                  bend(bar, beat, 1, 100);
+                              bar.Accords[2].Effets.Assurer().TapSlapPop = TTapSlapPop::Slap;
+                              bar.Accords[4].Effets.Assurer().HarmoniqueArtificielle = true;
+                          }};
+    // Drawn faintly and added up, so that where a letter falls on a bend's ink the sum tells.
+    constexpr TCouleur Faint = 0x004000;
+    const Kind& effects = kinds[4];
+    for (const Settings& settings : {Settings{}, largeFrets})
+        for (const auto& [viewName, view] : views) {
+            SCOPED_TRACE(std::string(viewName) + " view" + (settings ? ", large fret numbers" : ""));
+            const cPartition score = scoreWith(chords);
+            cPartition unlettered = score;
+            for (cAccord& beat : unlettered.MesurePiste(2, 1).Accords)
+                beat.Effets.Retirer();
+            const QImage all = imageOfKind(score, score, view, 2, effects, Faint, settings);
+            const QImage bends = imageOfKind(score, unlettered, view, 2, effects, Faint, settings);
+            int lettered = 0;
+            int met = 0;
+            for (int y = 0; y < all.height(); ++y)
+                for (int x = 0; x < all.width(); ++x)
+                    if (qGreen(all.pixel(x, y)) != qGreen(bends.pixel(x, y))) {
+                        ++lettered;
+                        met += qGreen(bends.pixel(x, y)) > 0;
+                    }
+            EXPECT_GT(lettered, 0);
+            EXPECT_EQ(met, 0);
+        }
+}
+
 TEST(CrowdedBars, LettersThatMissTheirChordStayWhereTheyWere)
 {
     struct Case {

@@ -34,11 +34,16 @@ public:
 
     int Decalage(const QRect& lettre)
     {
-        // A letter that would start in the air after the chord reads with it as well.
-        const auto accord = std::span(obstacles).first(nbAccord);
-        if (lettre.isEmpty() ||
-            std::ranges::none_of(accord, [&](const QRect& r) { return r.adjusted(0, 0, Jour, 0).intersects(lettre); }))
+        if (lettre.isEmpty())
             return 0;
+        // A letter that would start in the air after the chord reads with it as well. One that stays where it is
+        // keeps its place from those moved after it.
+        const auto accord = std::span(obstacles).first(nbAccord);
+        if (std::ranges::none_of(accord,
+                                 [&](const QRect& r) { return r.adjusted(0, 0, Jour, 0).intersects(lettre); })) {
+            obstacles.push_back(lettre);
+            return 0;
+        }
         int gauche = lettre.left();
         for (const QRect& obstacle : obstacles)
             if (MemesHauteurs(obstacle, lettre))
