@@ -436,6 +436,31 @@ TEST(CrowdedBars, ALetterThatStepsPastItsChordKeepsClearOfABendAmountThatStayed)
         }
 }
 
+TEST(CrowdedBars, ABeatTextInALargeFontLeavesTheBendsAndLettersUnderItWhereTheyWere)
+{
+    // A large font's line reaches far below its letters, down to where the bend amounts and effect letters stand.
+    cPartition score = scoreOf(amCGDNotation);
+    amCGDWithTexts(score.MesurePiste(1, 1));
+    // Words without a descender, which would reach down to them.
+    text(score.MesurePiste(1, 1), 3, "Intro");
+    TParamEcran plain;
+    plain.AffDiag = false;
+    TParamEcran large = plain;
+    large.FontTxt.Size = 11;
+    const TPolicesEcran plainFonts(plain);
+    const TPolicesEcran largeFonts(large);
+    for (const cAccord& beat : score.MesurePiste(1, 1).Accords) {
+        const auto half = [&](int string) {
+            return (plainFonts.Notes.Largeur(QString::fromStdString(TexteFrette(beat.Notes[string]))) + 1) / 2;
+        };
+        const TDecalagesLettres before = DecalagesLettres(plainFonts, plain, beat, 6, half);
+        const TDecalagesLettres after = DecalagesLettres(largeFonts, large, beat, 6, half);
+        EXPECT_EQ(after.Bends, before.Bends);
+        EXPECT_EQ(after.Harmoniques, before.Harmoniques);
+        EXPECT_EQ(after.TapSlapPop, before.TapSlapPop);
+    }
+}
+
 TEST(CrowdedBars, LettersThatMissTheirChordStayWhereTheyWere)
 {
     struct Case {

@@ -20,11 +20,13 @@ bool MemesHauteurs(const QRect& une, const QRect& autre)
     return une.top() <= autre.bottom() && autre.top() <= une.bottom();
 }
 
-/// A text written with its top left corner at (gauche, haut), as wide as its ink.
+/// A text written with its top left corner at (gauche, haut), as wide and as high as its ink: a large font's line
+/// reaches far below the letters, where the bend amounts and the letters of effects stand.
 QRect BoiteEcrite(const cPolice& police, int gauche, int haut, const QString& texte)
 {
     const auto [debut, fin] = police.Encre(texte);
-    return {gauche + debut, haut, fin - debut, police.Hauteur()};
+    const auto [dessus, dessous] = police.EncreHauteur(texte);
+    return {gauche + debut, haut + dessus, fin - debut, dessous - dessus};
 }
 
 /// Places the letters one after the other, each right of the chord and of those moved before it that it would meet.
