@@ -170,6 +170,13 @@ TEST(Rebarring, StartsANoteOnTheBarLineWhenNoValueCanWriteItsDistanceToIt)
     EXPECT_EQ(rebarred("r:32. 0/1:8(3) 1/1:16(3)", {1, 8}), "r:32. 0/1:16 t/1:64 | 1/1:32. r:16 r:64");
 }
 
+TEST(Rebarring, ALastBeatThatOverhangsTheBarByLessThanAnyValueEndsWithTheBar)
+{
+    // A whole triplet, a half septuplet and a quintuplet sixteenth run 4.57 ticks past the bar line.
+    const std::string music = rebarred("0/1:1(3) 1/1:2(7) 2/1:16(5)");
+    EXPECT_EQ(music.find('|'), std::string::npos) << music;
+}
+
 TEST(Rebarring, KeepsEveryNoteAtItsTimeAndLengthAndFillsEveryBar)
 {
     std::mt19937 random(3);

@@ -100,6 +100,9 @@ public:
     {
         for (std::size_t rang = 0; rang < accords.size() && !resultat.Tronque; ++rang)
             Ranger(accords[rang], rang + 1 < accords.size() ? &accords[rang + 1] : nullptr);
+        // A last beat that runs past a bar line by less than any value opens a bar and writes nothing there.
+        if (!resultat.Cellules.EstVide() && resultat.Cellules.Dernier().Accords.EstVide())
+            resultat.Cellules.Supprimer(resultat.Cellules.Nombre());
         return std::move(resultat);
     }
 
