@@ -1,5 +1,6 @@
 #include "display/layout/uTons.h"
 
+#include "score/model/uEffets_Accord.h"
 #include "score/model/uEffets_Note.h"
 
 #include <QLocale>
@@ -18,4 +19,19 @@ QString TexteAppogiature(const cEffet_Appogiature& appogiature)
 {
     const QString frette = appogiature.EstMorte() ? "x" : QString::number(appogiature.Frette);
     return appogiature.Dynamique <= TDynamique::mp ? "(" + frette + ")" : frette;
+}
+
+QString LettresHarmoniques(const cEffets_Accord& effets)
+{
+    if (effets.FadeIn)
+        return "<";
+    if (effets.HarmoniqueArtificielle)
+        return "A.H.";
+    return effets.HarmoniqueNaturelle ? "H" : "";
+}
+
+QString LettreTapSlapPop(const cEffets_Accord& effets)
+{
+    return effets.TapSlapPop == TTapSlapPop::Aucun ? QString()
+                                                   : QString(QChar(u"TSP"[static_cast<int>(effets.TapSlapPop) - 1]));
 }

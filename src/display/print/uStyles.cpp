@@ -109,12 +109,8 @@ TChiffrage ChiffrageImprime(const cAccord& accord, const TZoneImpression& param)
 
 QString LettresEffet(const cEffets_Accord& effets)
 {
-    constexpr const char* Frappes[] = {"", "T", "S", "P"};
-    if (effets.FadeIn)
-        return "<";
-    if (effets.HarmoniqueArtificielle)
-        return "A.H.";
-    return effets.HarmoniqueNaturelle ? "H" : Frappes[static_cast<int>(effets.TapSlapPop)];
+    const QString harmoniques = LettresHarmoniques(effets);
+    return harmoniques.isEmpty() ? LettreTapSlapPop(effets) : harmoniques;
 }
 
 namespace {

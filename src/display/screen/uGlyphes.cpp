@@ -211,11 +211,6 @@ constexpr int JourOnde = 2;
 /// From the top string to the top of a wave.
 constexpr int HauteurOnde = 12;
 
-bool MemesHauteurs(const QRect& une, const QRect& autre)
-{
-    return une.top() <= autre.bottom() && autre.top() <= une.bottom();
-}
-
 /// The rows of a picture that hold ink.
 std::pair<int, int> RangeesEncrees(TMotif motif)
 {
@@ -234,6 +229,11 @@ std::pair<int, int> RangeesEncrees(TMotif motif)
 }
 
 } // namespace
+
+bool MemesHauteurs(const QRect& une, const QRect& autre)
+{
+    return une.top() <= autre.bottom() && autre.top() <= une.bottom();
+}
 
 QRect EtendueOnde(const TOnde& onde, int debut, int nbPeriodes)
 {

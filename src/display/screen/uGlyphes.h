@@ -40,6 +40,9 @@ constexpr TOnde OndeTremoloBar{9, 2,
                                ".....##.#\n"
                                "......##."};
 
+/// Whether two boxes share some of their heights, so that one may stand in the other's way.
+bool MemesHauteurs(const QRect& une, const QRect& autre);
+
 /// How many periods a wave has at least, before a beat that is not the last of its bar.
 constexpr int NbPeriodesMinimal = 2;
 

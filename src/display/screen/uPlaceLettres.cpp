@@ -15,11 +15,6 @@ namespace {
 /// these small fonts, so that a chord name and a bend amount beside it do not read as one word.
 constexpr int Jour = 4;
 
-bool MemesHauteurs(const QRect& une, const QRect& autre)
-{
-    return une.top() <= autre.bottom() && autre.top() <= une.bottom();
-}
-
 /// A text written with its top left corner at (gauche, haut), as wide and as high as its ink: a large font's line
 /// reaches far below the letters, where the bend amounts and the letters of effects stand.
 QRect BoiteEcrite(const cPolice& police, int gauche, int haut, const QString& texte)
@@ -88,21 +83,6 @@ QRect BoiteTexte(const TPolicesEcran& polices, const TParamEcran& param, const c
 QRect CarreMixage()
 {
     return {-2, -20, 4, 4};
-}
-
-QString LettresHarmoniques(const cEffets_Accord& effets)
-{
-    if (effets.FadeIn)
-        return "<";
-    if (effets.HarmoniqueArtificielle)
-        return "A.H.";
-    return effets.HarmoniqueNaturelle ? "H" : "";
-}
-
-QString LettreTapSlapPop(const cEffets_Accord& effets)
-{
-    return effets.TapSlapPop == TTapSlapPop::Aucun ? QString()
-                                                   : QString(QChar(u"TSP"[static_cast<int>(effets.TapSlapPop) - 1]));
 }
 
 QRect BoiteNumero(const cPolice& police, int numero)

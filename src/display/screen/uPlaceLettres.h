@@ -17,10 +17,6 @@ std::vector<QRect> BoitesAccord(const TPolicesEcran& polices, const TParamEcran&
 QRect BoiteTexte(const TPolicesEcran& polices, const TParamEcran& param, const cAccord& accord);
 /// The square that marks a beat's mix change.
 QRect CarreMixage();
-/// The letters of the beat effects that have no sign, and the letter of tapping, slapping or popping.
-QString LettresHarmoniques(const cEffets_Accord& effets);
-QString LettreTapSlapPop(const cEffets_Accord& effets);
-
 /// Where a bar's number stands over its opening line, with the line at 0 and the top string at height 0.
 QRect BoiteNumero(const cPolice& police, int numero);
 /// Where the count of a repeat that goes back `renvois` times stands, before the number of the bar that follows, with
